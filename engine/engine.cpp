@@ -1,0 +1,98 @@
+#include "engine.h"
+
+#include "host.h"
+#include "paths.h"
+#include "run_error.h"
+#include "stop_flag.h"
+#include "version.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kStopCaption = "Stop";
+constexpr std::string_view kRunCaption = "Run";
+
+// The log is named after the input up to its first dot, in the output folder.
+std::string LogPathFor(const std::string& outPath, const std::string& inputPath) {
+  const std::string base = Main::StripPath(inputPath);
+  const std::size_t dot = base.find('.');
+  if (dot == std::string::npos)
+    return outPath + base + ".log";
+  return outPath + base.substr(0, dot + 1) + "log";
+}
+
+} // namespace
+
+Engine::Engine(Host& host)
+    : host_(host), store_(host), log_(host, store_, files_),
+      reader_(host, store_, files_, log_),
+      writer_(host, store_, files_, log_) {}
+
+void Engine::RunClicked() {
+  if (host_.RunCaption() == kStopCaption) {
+    host_.SetRunCaption(kRunCaption);
+    Main::StopFlag = true;
+    return;
+  }
+  if (running_)
+    return;
+
+  running_ = true;
+  try {
+    Run();
+  } catch (const RunError& error) {
+    host_.ShowMessage(error.MessageStart() + " in cmdRun.", MessageIcon::Critical,
+                      "KX Corvane cmdRun");
+    try {
+      files_.CloseAll();
+    } catch (const RunError&) {
+      // The run has already been reported as failed.
+    }
+  }
+  running_ = false;
+  host_.SetRunCaption(kRunCaption);
+}
+
+void Engine::Run() {
+  host_.SetRunCaption(kStopCaption);
+  host_.SetViewLogCaption("View Log");
+  host_.SetViewLogEnabled(false);
+  if (Main::StopFlag || store_.LineCount > 0)
+    store_.ReInitializeStorage();
+  Main::StopFlag = false;
+
+  if (!OpenFiles())
+    return;
+  log_.PrintLogHeader();
+  if (reader_.ReadInputFile()) {
+    log_.WriteOutHeader();
+    writer_.WriteOutput();
+  }
+  log_.PrintSig();
+  files_.CloseAll();
+  host_.SetViewLogEnabled(true);
+}
+
+bool Engine::OpenFiles() {
+  bool openedInput = false;
+  try {
+    const std::string inputPath = host_.InputFileText();
+    store_.OutPath = host_.OutputPathText();
+    if (store_.OutPath.empty() || store_.OutPath.back() != '/')
+      store_.OutPath += '/';
+    files_.Open(kInputFile, inputPath, OpenMode::Input);
+    openedInput = true;
+    const std::string logPath = LogPathFor(store_.OutPath, inputPath);
+    files_.Open(kLogFile, logPath, OpenMode::Append);
+    store_.LogFileName = logPath;
+    return true;
+  } catch (const RunError& error) {
+    host_.ShowMessage(error.MessageStart() + "\r\nin OpenFiles module.",
+                      MessageIcon::None, kAppTitle);
+    if (openedInput)
+      files_.Close(kInputFile);
+    return false;
+  }
+}
+
+} // namespace corvane

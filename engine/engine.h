@@ -1,0 +1,47 @@
+#pragma once
+
+#include "file_table.h"
+#include "process_log.h"
+#include "qif_reader.h"
+#include "security_writer.h"
+#include "store.h"
+
+namespace corvane {
+
+class Host;
+
+/// The sorting engine: drives a run from the click on Run to its last log
+/// line, and owns the store between runs. The window, the command-line
+/// companion and the tests each own one and reach it through their Host.
+class Engine {
+public:
+  static constexpr int kInputFile = QifReader::kFileNumber;
+  static constexpr int kLogFile = ProcessLog::kFileNumber;
+
+  explicit Engine(Host& host);
+
+  /// The Run/Stop button was clicked: starts a run, or, while one reads,
+  /// asks it to stop. A click that arrives while a run is going on and the
+  /// button does not read "Stop" is ignored: runs never nest.
+  void RunClicked();
+
+  /// Opens the input and the log, and sets OutPath and LogFileName. On
+  /// failure the user has been told and no file of the run is open.
+  bool OpenFiles();
+
+  Store& store() { return store_; }
+  bool running() const { return running_; }
+
+private:
+  void Run();
+
+  Host& host_;
+  Store store_;
+  FileTable files_;
+  ProcessLog log_;
+  QifReader reader_;
+  SecurityWriter writer_;
+  bool running_ = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,255 @@
+#include "file_table.h"
+
+#include "run_error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvane {
+namespace {
+
+constexpr std::size_t kChunkSize = 64 * 1024;
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string ParentFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Tells a missing file from a missing folder the way a user thinks of it:
+// "path not found" when the folder to look in is not there.
+ErrorKind KindOf(int error, const std::string& path) {
+  switch (error) {
+  case ENOENT:
+    return IsFolder(ParentFolder(path)) ? ErrorKind::FileNotFound
+                                        : ErrorKind::PathNotFound;
+  case ENOTDIR:
+  case ENAMETOOLONG:
+  case ELOOP:
+    return ErrorKind::PathNotFound;
+  case EACCES:
+  case EPERM:
+  case EROFS:
+  case ETXTBSY:
+    return ErrorKind::AccessDenied;
+  case EISDIR:
+    return ErrorKind::FileNotFound;
+  case ENOSPC:
+  case EDQUOT:
+  case EFBIG:
+    return ErrorKind::DiskFull;
+  default:
+    return ErrorKind::InputOutput;
+  }
+}
+
+[[noreturn]] void RaiseErrno(int error, const std::string& path) {
+  throw RunError(KindOf(error, path));
+}
+
+int OpenFlags(OpenMode mode) {
+  // Output truncates only after the identity check, so a file the table
+  // holds open is never emptied by a failed opening.
+  switch (mode) {
+  case OpenMode::Input:
+    return O_RDONLY | O_CLOEXEC;
+  case OpenMode::Output:
+    return O_WRONLY | O_CREAT | O_CLOEXEC;
+  case OpenMode::Append:
+    return O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+  }
+  return O_RDONLY | O_CLOEXEC;
+}
+
+} // namespace
+
+FileTable::~FileTable() {
+  try {
+    CloseAll();
+  } catch (const RunError&) {
+    // Nothing is left to tell at this point; what could be written was.
+  }
+}
+
+FileTable::Slot& FileTable::OpenSlot(int number) {
+  if (!IsOpen(number))
+    throw RunError(ErrorKind::InvalidArgument);
+  return slots_[number];
+}
+
+bool FileTable::IsOpen(int number) const {
+  return number >= 1 && number <= kFileCount && slots_[number].fd >= 0;
+}
+
+void FileTable::CheckNotHeldOpen(int number, dev_t device, ino_t inode) const {
+  for (int other = 1; other <= kFileCount; ++other) {
+    const Slot& slot = slots_[other];
+    if (other != number && slot.fd >= 0 && slot.device == device &&
+        slot.inode == inode)
+      throw RunError(ErrorKind::FileAlreadyOpen);
+  }
+}
+
+void FileTable::Open(int number, const std::string& path, OpenMode mode) {
+  if (number < 1 || number > kFileCount)
+    throw RunError(ErrorKind::InvalidArgument);
+  if (slots_[number].fd >= 0)
+    throw RunError(ErrorKind::FileAlreadyOpen);
+
+  const int fd = ::open(path.c_str(), OpenFlags(mode), 0666);
+  if (fd < 0)
+    RaiseErrno(errno, path);
+
+  struct stat info {};
+  try {
+    if (::fstat(fd, &info) != 0)
+      RaiseErrno(errno, path);
+    if (S_ISDIR(info.st_mode))
+      throw RunError(ErrorKind::FileNotFound);
+    CheckNotHeldOpen(number, info.st_dev, info.st_ino);
+    if (mode == OpenMode::Output && S_ISREG(info.st_mode) &&
+        ::ftruncate(fd, 0) != 0)
+      RaiseErrno(errno, path);
+  } catch (const RunError&) {
+    ::close(fd);
+    throw;
+  }
+
+  Slot& slot = slots_[number];
+  slot = Slot{};
+  slot.fd = fd;
+  slot.mode = mode;
+  slot.path = path;
+  slot.device = info.st_dev;
+  slot.inode = info.st_ino;
+}
+
+bool FileTable::Refill(Slot& slot) {
+  if (slot.readPos < slot.buffer.size())
+    return true;
+  if (slot.endOfData)
+    return false;
+  slot.buffer.resize(kChunkSize);
+  ssize_t got;
+  do {
+    got = ::read(slot.fd, slot.buffer.data(), kChunkSize);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) {
+    slot.buffer.clear();
+    RaiseErrno(errno, slot.path);
+  }
+  slot.buffer.resize(static_cast<std::size_t>(got));
+  slot.readPos = 0;
+  slot.endOfData = got == 0;
+  return got > 0;
+}
+
+bool FileTable::AtEnd(int number) {
+  Slot& slot = OpenSlot(number);
+  if (slot.mode != OpenMode::Input)
+    throw RunError(ErrorKind::InvalidArgument);
+  return !Refill(slot);
+}
+
+void FileTable::ReadLine(int number, std::string& line) {
+  Slot& slot = OpenSlot(number);
+  if (slot.mode != OpenMode::Input)
+    throw RunError(ErrorKind::InvalidArgument);
+  line.clear();
+  while (Refill(slot)) {
+    const auto begin = slot.buffer.begin() + static_cast<long>(slot.readPos);
+    const auto end = std::find_if(begin, slot.buffer.end(),
+                                  [](char c) { return c == '\r' || c == '\n'; });
+    line.append(begin, end);
+    if (end == slot.buffer.end()) {
+      slot.readPos = slot.buffer.size();
+      continue;
+    }
+    const char terminator = *end;
+    slot.readPos = static_cast<std::size_t>(end - slot.buffer.begin()) + 1;
+    // The LF of a CR LF pair may sit at the start of the next chunk.
+    if (terminator == '\r' && Refill(slot) && slot.buffer[slot.readPos] == '\n')
+      ++slot.readPos;
+    return;
+  }
+}
+
+void FileTable::WriteLine(int number, std::string_view text) {
+  Slot& slot = OpenSlot(number);
+  if (slot.mode == OpenMode::Input)
+    throw RunError(ErrorKind::InvalidArgument);
+  slot.buffer.append(text);
+  slot.buffer.append("\r\n");
+  if (slot.buffer.size() >= kChunkSize)
+    WriteBuffer(slot);
+}
+
+void FileTable::Flush(int number) { WriteBuffer(OpenSlot(number)); }
+
+void FileTable::WriteBuffer(Slot& slot) {
+  if (slot.mode == OpenMode::Input)
+    return;
+  std::size_t done = 0;
+  while (done < slot.buffer.size()) {
+    const ssize_t put =
+        ::write(slot.fd, slot.buffer.data() + done, slot.buffer.size() - done);
+    if (put < 0 && errno == EINTR)
+      continue;
+    if (put < 0) {
+      // Whatever reached the file stays; the rest cannot be written.
+      const int error = errno;
+      slot.buffer.clear();
+      RaiseErrno(error, slot.path);
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  slot.buffer.clear();
+}
+
+void FileTable::Close(int number) {
+  if (!IsOpen(number))
+    return;
+  Slot& slot = slots_[number];
+  const int fd = slot.fd;
+  const std::string path = slot.path;
+  int closeError = 0;
+  try {
+    WriteBuffer(slot);
+  } catch (const RunError&) {
+    ::close(fd);
+    slot = Slot{};
+    throw;
+  }
+  if (::close(fd) != 0)
+    closeError = errno;
+  slot = Slot{};
+  if (closeError != 0 && closeError != EINTR)
+    RaiseErrno(closeError, path);
+}
+
+void FileTable::CloseAll() {
+  bool failed = false;
+  ErrorKind first = ErrorKind::InputOutput;
+  for (int number = 1; number <= kFileCount; ++number) {
+    try {
+      Close(number);
+    } catch (const RunError& error) {
+      if (!failed)
+        first = error.Kind();
+      failed = true;
+    }
+  }
+  if (failed)
+    throw RunError(first);
+}
+
+} // namespace corvane

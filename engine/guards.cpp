@@ -1,0 +1,23 @@
+#include "guards.h"
+
+#include "run_error.h"
+
+#include <limits>
+
+namespace corvane {
+
+Int16 ToInt16(long long value) {
+  if (value > std::numeric_limits<Int16>::max() ||
+      value < std::numeric_limits<Int16>::min())
+    throw RunError(ErrorKind::Overflow);
+  return static_cast<Int16>(value);
+}
+
+void Increment(Int16& counter) { counter = ToInt16(counter + 1LL); }
+
+void CheckTableIndex(long long index) {
+  if (index < 1 || index > kTableSize)
+    throw RunError(ErrorKind::OutOfRange);
+}
+
+} // namespace corvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+enum class MessageIcon { None, Critical };
+
+/// The date and time texts of one moment, as the user's locale writes them.
+struct ClockReading {
+  std::string longDate; ///< e.g. "Tuesday, March 16, 1999"
+  std::string time;     ///< hours and minutes, 12-hour clock, e.g. "10:42 AM"
+};
+
+/// Everything a run needs from the world around it: the window's values and
+/// buttons, the progress display, message boxes, the event pump and the
+/// clock. The window, the command-line companion and the tests each provide
+/// one; the engine never talks to a screen itself.
+class Host {
+public:
+  virtual ~Host() = default;
+
+  /// The input file box: the full path of the chosen input, or empty.
+  virtual std::string InputFileText() = 0;
+  /// The output path box: the chosen output folder.
+  virtual std::string OutputPathText() = 0;
+  /// Whether "Append to existing QIF files" is ticked right now.
+  virtual bool AppendTicked() = 0;
+
+  virtual std::string RunCaption() = 0;
+  virtual void SetRunCaption(std::string_view caption) = 0;
+  virtual void SetViewLogCaption(std::string_view caption) = 0;
+  virtual void SetViewLogEnabled(bool enabled) = 0;
+
+  /// Status panels, addressed by "Lines", "Trans", "SecPay" or "Sorted".
+  virtual void SetPanelText(std::string_view key, std::string_view text) = 0;
+  /// Securities grid; row and column count from 0.
+  virtual void SetCell(int row, int column, std::string_view text) = 0;
+  virtual void AppendRow() = 0;
+  /// Clears every cell and brings the grid back to its 14 rows.
+  virtual void ResetGrid() = 0;
+  /// Lets pending window events run, a click on Stop among them.
+  virtual void PumpEvents() = 0;
+
+  /// A modal message with an OK button; returns when the user closed it.
+  virtual void ShowMessage(std::string_view text, MessageIcon icon,
+                           std::string_view title) = 0;
+
+  virtual ClockReading Now() = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace corvane::Main {
+
+/// The file name after the last "/" of `path`; the whole text when it has
+/// none, empty when it ends in "/". Raises Overflow for a "/" beyond
+/// position 32,767.
+std::string StripPath(const std::string& path);
+
+/// Whether `path` names an existing ordinary file, after following links.
+/// Folders and devices are not found; any failure counts as not found.
+bool FileExists(const std::string& path);
+
+} // namespace corvane::Main

@@ -1,0 +1,98 @@
+#include "process_log.h"
+
+#include "file_table.h"
+#include "host.h"
+#include "store.h"
+#include "version.h"
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kClosingRule =
+    "=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
+constexpr std::string_view kCreditLine =
+    "KXCorvane is written and maintained by the KXCorvane developers, "
+    "mail to kxcorvane@example.org";
+constexpr std::string_view kAddressLine =
+    "KXCorvane project, https://kxcorvane.example.org";
+
+constexpr std::size_t kNameWidth = 20;
+constexpr std::size_t kNameField = 23;
+constexpr std::size_t kFileNameField = 22;
+
+// A number right-aligned in 3 characters; longer numbers stand whole.
+std::string Width3(int number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 3)
+    digits.insert(0, 3 - digits.size(), ' ');
+  return digits;
+}
+
+// A counter as the counters line shows it: a blank where a sign would go.
+std::string Signed(int number) {
+  return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+}
+
+std::string PaddedTo(std::string text, std::size_t width) {
+  if (text.size() < width)
+    text.append(width - text.size(), ' ');
+  return text;
+}
+
+} // namespace
+
+ProcessLog::ProcessLog(Host& host, Store& store, FileTable& files)
+    : host_(host), store_(store), files_(files) {}
+
+void ProcessLog::WriteLine(std::string_view text) {
+  files_.WriteLine(kFileNumber, text);
+  files_.Flush(kFileNumber);
+}
+
+void ProcessLog::PrintLogHeader() {
+  const ClockReading now = host_.Now();
+  const std::string title = now.longDate + "   " + now.time + "     " +
+                            "KX Corvane V" + VersionText() + " Processing Log";
+  std::string output = "OutFilePath= " + host_.OutputPathText();
+  if (host_.AppendTicked())
+    output += " (Appending)";
+
+  WriteLine(std::string(80, '='));
+  WriteLine(title);
+  WriteLine("InputFile= " + host_.InputFileText());
+  WriteLine(output);
+}
+
+void ProcessLog::PrintCounters() {
+  WriteLine("Lines:" + Signed(store_.LineCount) + "\tTrans:" +
+            Signed(store_.TransCount) + "\tSec:" + Signed(store_.SecPayCount));
+}
+
+void ProcessLog::WriteOutHeader() {
+  WriteLine("Num  Security               Output Filename       Qty");
+  WriteLine(std::string(53, '-'));
+}
+
+void ProcessLog::PrintSig() {
+  WriteLine(kClosingRule);
+  WriteLine(kCreditLine);
+  WriteLine(kAddressLine);
+  WriteLine(kClosingRule);
+}
+
+std::string ProcessLog::ResultsRow(int number, const std::string& name,
+                                   const std::string& fileName, int qty) {
+  // A file name too long for its field stands whole, and the quantity
+  // follows it directly.
+  return Width3(number) + "  " +
+         PaddedTo(name.substr(0, std::min(name.size(), kNameWidth)), kNameField) +
+         PaddedTo(fileName, kFileNameField) + Width3(qty);
+}
+
+std::string ProcessLog::WriteFailureLine(const std::string& name) {
+  return "Error processing " + name + " data.";
+}
+
+} // namespace corvane

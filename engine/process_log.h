@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+class FileTable;
+class Host;
+class Store;
+
+/// The processing log (file 2): one block of lines per run, each line on
+/// disk as soon as it is written, so a run that ends half-way leaves what
+/// it got to. Failures to write raise RunError to the caller.
+class ProcessLog {
+public:
+  static constexpr int kFileNumber = 2;
+
+  ProcessLog(Host& host, Store& store, FileTable& files);
+
+  /// Rule, date and time with the program version, input and output.
+  void PrintLogHeader();
+  /// Lines, transactions and securities counted by the reader.
+  void PrintCounters();
+  /// Heading and underline of the results table.
+  void WriteOutHeader();
+  /// The closing block: rules around the credit and address lines.
+  void PrintSig();
+
+  /// Writes one line of the log.
+  void WriteLine(std::string_view text);
+
+  /// The results table's row for security `number`.
+  static std::string ResultsRow(int number, const std::string& name,
+                                const std::string& fileName, int qty);
+  /// The line standing for a security whose file could not be written.
+  static std::string WriteFailureLine(const std::string& name);
+
+private:
+  Host& host_;
+  Store& store_;
+  FileTable& files_;
+};
+
+} // namespace corvane

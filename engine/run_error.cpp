@@ -1,0 +1,47 @@
+#include "run_error.h"
+
+#include <array>
+
+namespace corvane {
+namespace {
+
+struct ErrorEntry {
+  ErrorKind kind;
+  int number;
+  const char* description;
+};
+
+// Numbers are stable: users quote them when they report a failed run.
+constexpr std::array<ErrorEntry, 9> kErrorTable = {{
+    {ErrorKind::InvalidArgument, 5, "Invalid argument"},
+    {ErrorKind::Overflow, 6, "Overflow"},
+    {ErrorKind::OutOfRange, 9, "Out of range"},
+    {ErrorKind::FileNotFound, 53, "File not found"},
+    {ErrorKind::FileAlreadyOpen, 55, "File already open"},
+    {ErrorKind::DiskFull, 61, "Disk full"},
+    {ErrorKind::AccessDenied, 70, "Access denied"},
+    {ErrorKind::PathNotFound, 76, "Path not found"},
+    {ErrorKind::InputOutput, 57, "Input/output error"},
+}};
+
+const ErrorEntry& Lookup(ErrorKind kind) {
+  for (const ErrorEntry& entry : kErrorTable)
+    if (entry.kind == kind)
+      return entry;
+  return kErrorTable.back();
+}
+
+} // namespace
+
+RunError::RunError(ErrorKind kind)
+    : std::runtime_error(Lookup(kind).description), kind_(kind) {}
+
+int RunError::Number() const { return Lookup(kind_).number; }
+
+std::string RunError::Description() const { return Lookup(kind_).description; }
+
+std::string RunError::MessageStart() const {
+  return "Error " + std::to_string(Number()) + " " + Description();
+}
+
+} // namespace corvane

@@ -1,0 +1,78 @@
+#include "security_writer.h"
+
+#include "file_naming.h"
+#include "file_table.h"
+#include "host.h"
+#include "paths.h"
+#include "process_log.h"
+#include "run_error.h"
+#include "store.h"
+#include "version.h"
+
+namespace corvane {
+
+SecurityWriter::SecurityWriter(Host& host, Store& store, FileTable& files,
+                               ProcessLog& log)
+    : host_(host), store_(store), files_(files), log_(log) {}
+
+void SecurityWriter::WriteOutput() {
+  try {
+    const Int16 count = store_.SecPayCount;
+    for (Int16 i = 1; i <= count; ++i) {
+      SecPayRec& security = store_.Securities(i);
+      Main::AlphaNumOnly(security.Name);
+      const std::string fileName = Main::SecurityFileName(security.Name);
+      host_.SetCell(i - 1, 1, fileName);
+      if (WriteQIF(i, fileName))
+        log_.WriteLine(ProcessLog::ResultsRow(i, security.Name, fileName, security.Qty));
+      else
+        log_.WriteLine(ProcessLog::WriteFailureLine(security.Name));
+    }
+  } catch (const RunError& error) {
+    // Unlike the other handlers' texts, this one has no blank before "in".
+    const std::string text = error.MessageStart() + "in WriteOutput.";
+    host_.ShowMessage(text, MessageIcon::Critical, "KX Corvane WriteOutput");
+    log_.WriteLine(text);
+  }
+}
+
+bool SecurityWriter::WriteQIF(Int16 Idx, const std::string& FileName) {
+  try {
+    host_.SetPanelText("Sorted", "QIF files: " + std::to_string(Idx));
+    const std::string path = store_.OutPath + FileName;
+    const bool existed = Main::FileExists(path);
+    const bool append = host_.AppendTicked();
+    files_.Open(kFileNumber, path, append ? OpenMode::Append : OpenMode::Output);
+    if (!(append && existed))
+      files_.WriteLine(kFileNumber, "!Type:Invst");
+    const SecPayRec& security = store_.Securities(Idx);
+    for (int k = 1; k <= security.Qty; ++k)
+      WriteRecord(store_.SecTrans(Idx, k));
+    files_.Close(kFileNumber);
+    return true;
+  } catch (const RunError& error) {
+    host_.ShowMessage(error.MessageStart() + "\r\nin WriteQIF module.",
+                      MessageIcon::None, kAppTitle);
+    try {
+      files_.Close(kFileNumber);
+    } catch (const RunError&) {
+      // Already reported: the file could not be written.
+    }
+    return false;
+  }
+}
+
+void SecurityWriter::WriteRecord(Int16 transactionNumber) {
+  const TransRec& transaction = store_.Transactions(transactionNumber);
+  for (const QifField& entry : kQifFields) {
+    const std::string& value = transaction.*entry.field;
+    if (value.empty())
+      continue;
+    line_.assign(1, entry.code);
+    line_.append(value);
+    files_.WriteLine(kFileNumber, line_);
+  }
+  files_.WriteLine(kFileNumber, "^");
+}
+
+} // namespace corvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "guards.h"
+
+#include <string>
+
+namespace corvane {
+
+class FileTable;
+class Host;
+class ProcessLog;
+class Store;
+
+/// The output stage: one QIF file per security in the output folder,
+/// written anew or appended to, and the log's results table.
+class SecurityWriter {
+public:
+  static constexpr int kFileNumber = 3;
+
+  SecurityWriter(Host& host, Store& store, FileTable& files, ProcessLog& log);
+
+  /// Names and writes every security's file and logs a line for each.
+  /// Reports its own failures.
+  void WriteOutput();
+
+  /// Writes the transactions of security `Idx` to `FileName` in the output
+  /// folder; false after a failure it has shown to the user.
+  bool WriteQIF(Int16 Idx, const std::string& FileName);
+
+private:
+  void WriteRecord(Int16 transactionNumber);
+
+  Host& host_;
+  Store& store_;
+  FileTable& files_;
+  ProcessLog& log_;
+  std::string line_;
+};
+
+} // namespace corvane

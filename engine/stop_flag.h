@@ -1,0 +1,9 @@
+#pragma once
+
+namespace corvane::Main {
+
+/// Set by a click on Stop while a run reads; the reader checks it before
+/// every line. Cleared by each run before it opens its files.
+extern bool StopFlag;
+
+} // namespace corvane::Main

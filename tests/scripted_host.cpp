@@ -1,0 +1,60 @@
+#include "scripted_host.h"
+
+#include <algorithm>
+
+namespace corvane::testing {
+
+void ScriptedHost::SetRunCaption(std::string_view caption) {
+  runCaption = caption;
+  calls.push_back("run caption " + runCaption);
+}
+
+void ScriptedHost::SetViewLogCaption(std::string_view caption) {
+  viewLogCaption = caption;
+  calls.push_back("view log caption " + viewLogCaption);
+}
+
+void ScriptedHost::SetViewLogEnabled(bool enabled) {
+  viewLogEnabled = enabled;
+  calls.push_back(enabled ? "view log enabled" : "view log disabled");
+}
+
+void ScriptedHost::SetPanelText(std::string_view key, std::string_view text) {
+  panels[std::string(key)] = text;
+}
+
+void ScriptedHost::SetCell(int row, int column, std::string_view text) {
+  grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = text;
+}
+
+void ScriptedHost::AppendRow() {
+  grid.emplace_back(2);
+  calls.push_back("append row");
+}
+
+void ScriptedHost::ResetGrid() {
+  grid.assign(14, std::vector<std::string>(2));
+  calls.push_back("reset grid");
+}
+
+void ScriptedHost::PumpEvents() {
+  calls.push_back("pump");
+  if (onPump)
+    onPump();
+}
+
+void ScriptedHost::ShowMessage(std::string_view text, MessageIcon icon,
+                               std::string_view title) {
+  messages.push_back({std::string(text), icon, std::string(title)});
+  calls.push_back("message");
+}
+
+std::string ScriptedHost::Cell(int row, int column) const {
+  return grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+}
+
+int ScriptedHost::CountOf(const std::string& call) const {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+} // namespace corvane::testing

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "host.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corvane::testing {
+
+/// A Host that plays the window in tests: it holds the window's values,
+/// records every call the engine makes, and can run a script inside the
+/// event pump (a click on Stop, say).
+class ScriptedHost : public Host {
+public:
+  struct Message {
+    std::string text;
+    MessageIcon icon;
+    std::string title;
+  };
+
+  std::string InputFileText() override { return inputFile; }
+  std::string OutputPathText() override { return outputPath; }
+  bool AppendTicked() override { return append; }
+
+  std::string RunCaption() override { return runCaption; }
+  void SetRunCaption(std::string_view caption) override;
+  void SetViewLogCaption(std::string_view caption) override;
+  void SetViewLogEnabled(bool enabled) override;
+
+  void SetPanelText(std::string_view key, std::string_view text) override;
+  void SetCell(int row, int column, std::string_view text) override;
+  void AppendRow() override;
+  void ResetGrid() override;
+  void PumpEvents() override;
+
+  void ShowMessage(std::string_view text, MessageIcon icon,
+                   std::string_view title) override;
+  ClockReading Now() override { return clock; }
+
+  /// Grid cell text, or "" for a cell never written.
+  std::string Cell(int row, int column) const;
+  /// How often the engine recorded `call` (e.g. "pump").
+  int CountOf(const std::string& call) const;
+
+  // The window's values, as a test sets them.
+  std::string inputFile;
+  std::string outputPath;
+  bool append = false;
+  ClockReading clock{"Tuesday, March 16, 1999", "10:42 AM"};
+
+  // What the engine made of the window.
+  std::string runCaption = "&Run";
+  std::string viewLogCaption = "About";
+  bool viewLogEnabled = true;
+  std::map<std::string, std::string, std::less<>> panels;
+  std::vector<std::vector<std::string>> grid =
+      std::vector<std::vector<std::string>>(14, std::vector<std::string>(2));
+  std::vector<Message> messages;
+  std::vector<std::string> calls;
+
+  /// Runs inside every event pump, after it is recorded.
+  std::function<void()> onPump;
+};
+
+} // namespace corvane::testing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace corvane::testing {
+
+/// A fresh folder under the system's temporary folder, removed with
+/// everything in it when the object goes.
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  /// The full path of `name` inside the folder, as text.
+  std::string operator/(const std::string& name) const;
+
+private:
+  std::filesystem::path path_;
+};
+
+/// The whole content of a file, byte for byte; "" when it cannot be read.
+std::string ReadFile(const std::string& path);
+/// Writes `bytes` to `path` exactly, replacing any file there.
+void WriteFile(const std::string& path, const std::string& bytes);
+
+} // namespace corvane::testing
