@@ -26,7 +26,10 @@ std::string LogPathFor(const std::string& outPath, const std::string& inputPath)
 Engine::Engine(Host& host)
     : host_(host), store_(host), log_(host, store_, files_),
       reader_(host, store_, files_, log_),
-      writer_(host, store_, files_, log_) {}
+      writer_(host, store_, files_, log_) {
+  // A new engine starts as a freshly loaded window does: no stop pending.
+  Main::StopFlag = false;
+}
 
 void Engine::RunClicked() {
   if (host_.RunCaption() == kStopCaption) {

@@ -19,7 +19,10 @@ using FieldTable = std::array<std::string TransRec::*, 256>;
 
 const FieldTable& FieldsByCode() {
   static const FieldTable table = [] {
-    FieldTable fields{};
+    // Filled explicitly: GCC 12 value-initialises an array of member
+    // pointers to zero bytes, which points at the first field, not nowhere.
+    FieldTable fields;
+    fields.fill(nullptr);
     for (const QifField& entry : kQifFields)
       fields[static_cast<unsigned char>(entry.code)] = entry.field;
     return fields;

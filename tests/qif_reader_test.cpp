@@ -1,0 +1,196 @@
+#include "run_fixture.h"
+#include "stop_flag.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+using testing::Qif;
+using testing::RunFixture;
+
+class QifReaderTest : public RunFixture {
+protected:
+  // The securities found, each as "name:qty".
+  std::vector<std::string> Securities() {
+    std::vector<std::string> found;
+    for (int s = 1; s <= engine.store().SecPayCount; ++s)
+      found.push_back(engine.store().Securities(s).Name + ":" +
+                      std::to_string(engine.store().Securities(s).Qty));
+    return found;
+  }
+  TransRec& Transaction(int n) { return engine.store().Transactions(n); }
+  std::string LogTail() {
+    const std::string log = Output("in.log");
+    const std::size_t counters = log.find("Lines:");
+    return counters == std::string::npos ? log : log.substr(counters);
+  }
+};
+
+struct SectionCase {
+  const char* what;
+  std::string input;
+  int transactions;
+  std::vector<std::string> securities;
+};
+
+TEST_F(QifReaderTest, OnlyInvestmentSectionsAreCollected) {
+  const std::vector<SectionCase> cases = {
+      {"bank only", Qif({"!Type:Bank", "D1/1'99", "YAcme", "^"}), 0, {}},
+      {"blanks around the header", Qif({"  !Type:Invst  ", "D1", "YAcme"}), 1, {"Acme:1"}},
+      {"header in capitals", Qif({"!TYPE:INVST", "D1", "YAcme"}), 0, {}},
+      {"header in small letters", Qif({"!type:invst", "D1", "YAcme"}), 0, {}},
+      {"tab after the header", Qif({"!Type:Invst\t", "D1", "YAcme"}), 0, {}},
+      {"other header ends it",
+       Qif({"!Type:Invst", "D1", "YAcme", "!Account", "D2", "YNot", "!Type:Invst", "D3", "YBeta"}),
+       2, {"Acme:1", "Beta:1"}},
+      {"a lone ! ends it", Qif({"!Type:Invst", "D1", "!", "YNot"}), 1, {}},
+      {"header again changes nothing",
+       Qif({"!Type:Invst", "D1", "!Type:Invst", "YAcme"}), 1, {"Acme:1"}},
+      {"small-letter codes", Qif({"!Type:Invst", "d1", "yAcme", "d2", "yAcme"}), 2, {"Acme:2"}},
+      {"two Y lines", Qif({"!Type:Invst", "D1", "YAcme", "YBeta", "D2", "YAcme", "YAcme"}),
+       2, {"Acme:3", "Beta:1"}},
+      {"no Y line", Qif({"!Type:Invst", "D1", "NBuy", "^"}), 1, {}},
+      {"LF line ends", "!Type:Invst\nD1\nYAcme\n", 1, {"Acme:1"}},
+      {"CR line ends", "!Type:Invst\rD1\rYAcme\r", 1, {"Acme:1"}},
+      {"empty file", "", 0, {}},
+  };
+  for (const SectionCase& c : cases) {
+    testing::ScriptedHost caseHost;
+    Engine caseEngine(caseHost);
+    caseHost.outputPath = dir.path().string();
+    testing::WriteFile(dir / "case.qif", c.input);
+    caseHost.inputFile = dir / "case.qif";
+    caseEngine.RunClicked();
+    EXPECT_TRUE(caseHost.messages.empty()) << c.what;
+    EXPECT_EQ(caseEngine.store().TransCount, c.transactions) << c.what;
+    std::vector<std::string> found;
+    for (int s = 1; s <= caseEngine.store().SecPayCount; ++s)
+      found.push_back(caseEngine.store().Securities(s).Name + ":" +
+                      std::to_string(caseEngine.store().Securities(s).Qty));
+    EXPECT_EQ(found, c.securities) << c.what;
+  }
+}
+
+TEST_F(QifReaderTest, FieldValuesAreTheTrimmedLineAfterItsCode) {
+  UseInput(Qif({"!Type:Invst", "D", "  NBuy  ", "NSell", "P  two blanks", "M\ttab\t",
+                "$1.00", "^", "X unknown", "", "YAcme"}));
+  Run();
+  ASSERT_EQ(engine.store().TransCount, 1);
+  EXPECT_EQ(Transaction(1).Date, "");
+  EXPECT_EQ(Transaction(1).Action, "Sell") << "the later value stays";
+  EXPECT_EQ(Transaction(1).Payee, "  two blanks");
+  EXPECT_EQ(Transaction(1).Memo, "\ttab\t") << "only blanks are trimmed";
+  EXPECT_EQ(Transaction(1).TransferAmount, "1.00");
+  EXPECT_EQ(engine.store().LineCount, 11);
+}
+
+TEST_F(QifReaderTest, ASecondSectionsFieldsBeforeItsDateFillTheLastTransaction) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "MFirst", "!Type:Bank", "D2", "MBank",
+                "!Type:Invst", "MSecond", "D3", "YBeta"}));
+  Run();
+  EXPECT_EQ(Transaction(1).Memo, "Second");
+  EXPECT_EQ(Securities(), (std::vector<std::string>{"Acme:1", "Beta:1"}));
+}
+
+TEST_F(QifReaderTest, AFieldBeforeTheFirstDateIsReportedAndEndsTheRun) {
+  UseInput(Qif({"!Type:Invst", "YAcme", "D1", "YAcme"}));
+  Run();
+  const std::string text = "Error 9 Out of range in ReadInputFile.";
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, text);
+  EXPECT_EQ(host.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(host.messages[0].title, "KX Corvane ReadInputFile");
+  EXPECT_EQ(LogTail(), "Lines: 2\tTrans: 0\tSec: 0\r\n" + testing::ClosingBlock());
+  EXPECT_NE(Output("in.log").find(text + "\r\nLines: 2"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Acme.qif"));
+}
+
+TEST_F(QifReaderTest, FiveThousandTransactionsFitAndTheNextIsOutOfRange) {
+  std::string input = Qif({"!Type:Invst"});
+  for (int n = 1; n <= 5000; ++n)
+    input += Qif({"D" + std::to_string(n), "YS" + std::to_string(n % 7)});
+  UseInput(input);
+  Run();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(engine.store().TransCount, 5000);
+  EXPECT_EQ(engine.store().LineCount, 10001);
+
+  UseInput(input + Qif({"D5001", "YS0"}));
+  Run();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Error 9 Out of range in ReadInputFile.");
+  EXPECT_EQ(host.panels["Trans"], "Trans: 5001");
+  EXPECT_NE(LogTail().find("Lines: 10002\tTrans: 5001\tSec: 7\r\n"), std::string::npos);
+}
+
+TEST_F(QifReaderTest, TheLineAfterLine32767Overflows) {
+  const std::string line = "x\r\n";
+  std::string input;
+  for (int n = 0; n < 32767; ++n)
+    input += line;
+  UseInput(input);
+  Run();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(engine.store().LineCount, 32767);
+
+  UseInput(input + "!Type:Invst\r\n");
+  Run();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Error 6 Overflow in ReadInputFile.");
+  EXPECT_EQ(engine.store().LineCount, 32767);
+  EXPECT_NE(LogTail().find("Lines: 32767\tTrans: 0\tSec: 0\r\n"), std::string::npos);
+}
+
+TEST_F(QifReaderTest, StopEndsTheReadingBeforeTheNextLine) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "YBeta", "D3", "YGamma"}));
+  host.onPump = [this] {
+    if (host.panels["Lines"] == "Lines: 3")
+      engine.RunClicked(); // the button reads "Stop"
+  };
+  Run();
+  EXPECT_EQ(engine.store().LineCount, 3);
+  EXPECT_EQ(Securities(), (std::vector<std::string>{"Acme:1"}));
+  EXPECT_TRUE(Main::StopFlag);
+  EXPECT_EQ(host.runCaption, "Run");
+  EXPECT_TRUE(host.viewLogEnabled);
+  EXPECT_EQ(LogTail(), "Lines: 3\tTrans: 1\tSec: 1\r\n" + testing::ClosingBlock());
+  EXPECT_FALSE(std::filesystem::exists(dir / "Acme.qif"));
+
+  host.onPump = nullptr;
+  host.calls.clear();
+  Run();
+  EXPECT_EQ(host.CountOf("reset grid"), 1) << "a stopped run is followed by a reset";
+  EXPECT_EQ(Securities(), (std::vector<std::string>{"Acme:1", "Beta:1", "Gamma:1"}));
+}
+
+TEST_F(QifReaderTest, AStopAfterTheLastLineStillEndsWithoutOutput) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+  host.onPump = [this] {
+    if (host.panels["Lines"] == "Lines: 3")
+      engine.RunClicked();
+  };
+  Run();
+  EXPECT_EQ(engine.store().LineCount, 3);
+  EXPECT_EQ(Output("in.log").find("Num  Security"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Acme.qif"));
+}
+
+TEST_F(QifReaderTest, ThePumpRunsOnlyForLinesOfInvestmentSections) {
+  UseInput(Qif({"!Type:Bank", "D1", "!Type:Invst", "D1", "YAcme", "^", "!Type:Cat", "NFood"}));
+  Run();
+  EXPECT_EQ(host.CountOf("pump"), 4) << "the header that opens a section counts, the one that closes it not";
+}
+
+TEST_F(QifReaderTest, BytesAboveAsciiComeOutUnchanged) {
+  const std::string latin1 = "Caf\xE9 Cr\xE8me \xA3\xFF";
+  const std::string utf8 = "Fonds \xC3\xA9thique \xE2\x82\xAC";
+  UseInput(Qif({"!Type:Invst", "D1", "Y" + latin1, "M" + utf8}));
+  Run();
+  EXPECT_EQ(engine.store().Transactions(1).Security, latin1);
+  EXPECT_EQ(Output("CafCrme.qif"),
+            Qif({"!Type:Invst", "D1", "Y" + latin1, "M" + utf8, "^"}));
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,28 @@
+#include "run_fixture.h"
+
+namespace corvane::testing {
+
+std::string Qif(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + "\r\n";
+  return text;
+}
+
+std::string ClosingBlock() {
+  const std::string rule =
+      "=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
+  return Qif({rule,
+              "KXCorvane is written and maintained by the KXCorvane developers, "
+              "mail to kxcorvane@example.org",
+              "KXCorvane project, https://kxcorvane.example.org", rule});
+}
+
+RunFixture::RunFixture() { host.outputPath = dir.path().string(); }
+
+void RunFixture::UseInput(const std::string& bytes, const std::string& name) {
+  WriteFile(dir / name, bytes);
+  host.inputFile = dir / name;
+}
+
+} // namespace corvane::testing

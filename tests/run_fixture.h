@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine.h"
+#include "scripted_host.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+
+namespace corvane::testing {
+
+/// QIF text from lines, each ended by CR LF as finance programs write them.
+std::string Qif(std::initializer_list<std::string> lines);
+
+/// The closing block every run that opened its files ends its log with.
+std::string ClosingBlock();
+
+/// An engine with a scripted window whose output folder is a fresh
+/// temporary folder.
+class RunFixture : public ::testing::Test {
+protected:
+  RunFixture();
+
+  /// Writes `bytes` as the input file `name` in the folder and chooses it.
+  void UseInput(const std::string& bytes, const std::string& name = "in.qif");
+  /// One click on Run, as the user makes it.
+  void Run() { engine.RunClicked(); }
+  /// The whole content of a file in the output folder.
+  std::string Output(const std::string& name) const { return ReadFile(dir / name); }
+
+  TempDir dir;
+  ScriptedHost host;
+  Engine engine{host};
+};
+
+} // namespace corvane::testing
