@@ -1,0 +1,169 @@
+#include "run_fixture.h"
+#include "scratch_mount.h"
+#include "stop_flag.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+using testing::ClosingBlock;
+using testing::Qif;
+using testing::ReadFile;
+using testing::RunFixture;
+
+class EngineTest : public RunFixture {
+protected:
+  std::string Header() const {
+    return Qif({std::string(80, '='),
+                "Tuesday, March 16, 1999   10:42 AM     KX Corvane V1.0.1 Processing Log",
+                "InputFile= " + host.inputFile, "OutFilePath= " + host.outputPath});
+  }
+  void ExpectFailedOpening(const std::string& text) {
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, text);
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(host.messages[0].title, "KXCorvane");
+    EXPECT_EQ(host.runCaption, "Run");
+    EXPECT_EQ(host.viewLogCaption, "View Log");
+    EXPECT_FALSE(host.viewLogEnabled);
+  }
+};
+
+TEST_F(EngineTest, TheLogIsNamedAfterTheInputUpToItsFirstDot) {
+  const std::vector<std::pair<std::string, std::string>> names = {
+      {"x.qif", "x.log"}, {"a.b.qif", "a.log"}, {"DATA.QIF", "DATA.log"},
+      {"data", "data.log"}, {".qif", ".log"}};
+  for (const auto& [input, log] : names) {
+    UseInput("", input);
+    Run();
+    EXPECT_EQ(engine.store().LogFileName, dir / log) << input;
+    EXPECT_TRUE(std::filesystem::exists(dir / log)) << input;
+  }
+}
+
+TEST_F(EngineTest, TheOutputPathGetsOneTrailingSlash) {
+  UseInput("");
+  Run();
+  EXPECT_EQ(engine.store().OutPath, host.outputPath + "/");
+  host.outputPath += "/";
+  Run();
+  EXPECT_EQ(engine.store().OutPath, host.outputPath);
+  EXPECT_EQ(engine.store().LogFileName, dir / "in.log");
+}
+
+TEST_F(EngineTest, ACompleteRunWritesTheWholeBlockAndEnablesViewLog) {
+  UseInput(Qif({"!Type:Bank", "D1", "!Type:Invst", "D1/15'99", "NBuy", "YAcme Corp",
+                "I12.5", "Q100", "T1,250.00", "^"}));
+  Run();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(Output("in.log"),
+            Header() + Qif({"Lines: 10\tTrans: 1\tSec: 1",
+                            "Num  Security               Output Filename       Qty",
+                            std::string(53, '-'),
+                            "  1  AcmeCorp               AcmeCorp.qif            1"}) +
+                ClosingBlock());
+  EXPECT_EQ(Output("AcmeCorp.qif"), Qif({"!Type:Invst", "D1/15'99", "NBuy", "YAcme Corp",
+                                         "I12.5", "Q100", "T1,250.00", "^"}));
+  EXPECT_EQ(host.runCaption, "Run");
+  EXPECT_EQ(host.viewLogCaption, "View Log");
+  EXPECT_TRUE(host.viewLogEnabled);
+  EXPECT_EQ(host.Cell(0, 0), "Acme Corp");
+  EXPECT_EQ(host.Cell(0, 1), "AcmeCorp.qif");
+  EXPECT_EQ(host.panels["Sorted"], "QIF files: 1");
+}
+
+TEST_F(EngineTest, RunsWithoutInvestmentsStillWriteAnEmptyResultsTable) {
+  UseInput(Qif({"!Type:Bank", "D1", "T5.00", "^"}));
+  host.append = true;
+  Run();
+  EXPECT_EQ(Output("in.log"),
+            Qif({std::string(80, '='),
+                 "Tuesday, March 16, 1999   10:42 AM     KX Corvane V1.0.1 Processing Log",
+                 "InputFile= " + host.inputFile, "OutFilePath= " + host.outputPath + " (Appending)",
+                 "Lines: 4\tTrans: 0\tSec: 0",
+                 "Num  Security               Output Filename       Qty", std::string(53, '-')}) +
+                ClosingBlock());
+}
+
+TEST_F(EngineTest, TwoRunsLeaveTwoBlocksInOneLogAndTheSecondResets) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+  Run();
+  EXPECT_EQ(host.CountOf("reset grid"), 0) << "the first run starts without a reset";
+  const std::string first = Output("in.log");
+  host.clock.time = "11:05 AM";
+  Run();
+  EXPECT_EQ(host.CountOf("reset grid"), 1);
+  const std::string both = Output("in.log");
+  ASSERT_EQ(both.substr(0, first.size()), first);
+  EXPECT_NE(both.find("11:05 AM", first.size()), std::string::npos);
+  EXPECT_EQ(engine.store().SecPayCount, 1);
+}
+
+TEST_F(EngineTest, AMissingOrUnchosenInputIsReportedAndNothingIsWritten) {
+  for (const std::string& input : {dir / "missing.qif", std::string()}) {
+    host.messages.clear();
+    host.inputFile = input;
+    Run();
+    ExpectFailedOpening("Error 53 File not found\r\nin OpenFiles module.");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  EXPECT_EQ(engine.store().LogFileName, "");
+  EXPECT_EQ(host.CountOf("reset grid"), 0);
+}
+
+TEST_F(EngineTest, AnUnwritableOutputFolderIsReportedThenAnotherFolderWorks) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+  testing::ReadOnlyFolder readOnly(dir / "ro");
+  if (!readOnly.ready())
+    GTEST_SKIP() << "cannot make a read-only folder here";
+  host.outputPath = dir / "ro";
+  Run();
+  ExpectFailedOpening("Error 70 Access denied\r\nin OpenFiles module.");
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "ro"));
+
+  host.outputPath = dir / "missing";
+  host.messages.clear();
+  Run();
+  ExpectFailedOpening("Error 76 Path not found\r\nin OpenFiles module.");
+
+  host.messages.clear();
+  host.outputPath = dir.path().string();
+  Run();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(host.CountOf("reset grid"), 0) << "failed openings read nothing";
+  EXPECT_TRUE(host.viewLogEnabled);
+  EXPECT_EQ(Output("Acme.qif"), Qif({"!Type:Invst", "D1", "YAcme", "^"}));
+}
+
+TEST_F(EngineTest, AnInputNamedLikeItsOwnLogIsNotAppendedTo) {
+  const std::string input = Qif({"!Type:Invst", "D1", "YAcme"});
+  UseInput(input, "in.log");
+  Run();
+  ExpectFailedOpening("Error 55 File already open\r\nin OpenFiles module.");
+  EXPECT_EQ(Output("in.log"), input);
+}
+
+TEST_F(EngineTest, ClicksThatWouldStartARunInsideARunAreIgnored) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+  Run();
+  // The reset's pump delivers a double click: the first half stops, the
+  // second would start a run inside this one.
+  host.onPump = [this] {
+    if (host.calls.size() > 0 && host.calls.back() == "pump" && engine.store().LineCount == 0) {
+      engine.RunClicked();
+      engine.RunClicked();
+    }
+  };
+  const std::size_t logBefore = Output("in.log").size();
+  Run();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(engine.store().LineCount, 3) << "the run read on: its start cleared the stop";
+  const std::string second = Output("in.log").substr(logBefore);
+  EXPECT_EQ(second.find(std::string(80, '='), 1), std::string::npos) << "one header only";
+  EXPECT_EQ(host.runCaption, "Run");
+  EXPECT_FALSE(engine.running());
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,176 @@
+#include "run_fixture.h"
+#include "scratch_mount.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+using testing::Qif;
+using testing::RunFixture;
+
+class SecurityWriterTest : public RunFixture {
+protected:
+  // The results table of the latest run: the log's lines between the
+  // underline and the closing block.
+  std::vector<std::string> ResultLines() {
+    const std::string log = Output("in.log");
+    std::size_t at = log.rfind(std::string(53, '-'));
+    std::vector<std::string> lines;
+    if (at == std::string::npos)
+      return lines;
+    at = log.find("\r\n", at) + 2;
+    while (log.compare(at, 2, "=-") != 0) {
+      const std::size_t end = log.find("\r\n", at);
+      lines.push_back(log.substr(at, end - at));
+      at = end + 2;
+    }
+    return lines;
+  }
+};
+
+TEST_F(SecurityWriterTest, RecordsListFieldsInFixedOrderWithCapitalCodes) {
+  UseInput(Qif({"!Type:Invst", "d1/2'99", "$9", "l[Cash]", "o1.5", "m memo", "p Payee", "c*",
+                "t10", "q2", "i5", "yAcme", "nBuy", "D2", "YAcme", "D3", "YBeta", "YAcme",
+                "D4", "Y"}));
+  Run();
+  EXPECT_EQ(Output("Acme.qif"),
+            Qif({"!Type:Invst", "D1/2'99", "NBuy", "YAcme", "I5", "Q2", "T10", "C*",
+                 "P Payee", "M memo", "O1.5", "L[Cash]", "$9", "^", "D2", "YAcme", "^",
+                 "D3", "YAcme", "^"}));
+  EXPECT_EQ(Output("Beta.qif"), Qif({"!Type:Invst", "D3", "YAcme", "^"}))
+      << "a record filed twice carries its final security text in both files";
+  EXPECT_EQ(Output(".qif"), Qif({"!Type:Invst", "D4", "^"}));
+  EXPECT_EQ(ResultLines(),
+            (std::vector<std::string>{"  1  Acme                   Acme.qif                3",
+                                      "  2  Beta                   Beta.qif                1",
+                                      "  3                         .qif                    1"}));
+  EXPECT_EQ(engine.store().Securities(1).Name, "Acme");
+  EXPECT_EQ(host.Cell(2, 1), ".qif");
+}
+
+TEST_F(SecurityWriterTest, ARecordWithNoFieldsIsACaretAlone) {
+  UseInput(Qif({"!Type:Invst", "D", "Y"}));
+  Run();
+  EXPECT_EQ(Output(".qif"), Qif({"!Type:Invst", "^"}));
+}
+
+TEST_F(SecurityWriterTest, AppendExtendsExistingFilesAndOtherwiseTheyStartAnew) {
+  const std::string old = Qif({"!Type:Invst", "D0", "YAcme Corp", "^"});
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme Corp", "D2", "YBeta"}));
+  testing::WriteFile(dir / "AcmeCorp.qif", old);
+
+  host.append = true;
+  Run();
+  EXPECT_EQ(Output("AcmeCorp.qif"), old + Qif({"D1", "YAcme Corp", "^"}));
+  EXPECT_EQ(Output("Beta.qif"), Qif({"!Type:Invst", "D2", "YBeta", "^"}));
+
+  host.append = false;
+  Run();
+  EXPECT_EQ(Output("AcmeCorp.qif"), Qif({"!Type:Invst", "D1", "YAcme Corp", "^"}));
+}
+
+TEST_F(SecurityWriterTest, SecuritiesSharingAFileNameShareTheFile) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme Corp", "D2", "YAcme-Corp", "D3", "YAcme-Corp"}));
+  Run();
+  EXPECT_EQ(Output("AcmeCorp.qif"), Qif({"!Type:Invst", "D2", "YAcme-Corp", "^", "D3", "YAcme-Corp", "^"}))
+      << "written anew, the second empties the first";
+  EXPECT_EQ(ResultLines(),
+            (std::vector<std::string>{"  1  AcmeCorp               AcmeCorp.qif            1",
+                                      "  2  AcmeCorp               AcmeCorp.qif            2"}));
+
+  host.append = true;
+  std::filesystem::remove(dir / "AcmeCorp.qif");
+  Run();
+  EXPECT_EQ(Output("AcmeCorp.qif"), Qif({"!Type:Invst", "D1", "YAcme Corp", "^", "D2",
+                                         "YAcme-Corp", "^", "D3", "YAcme-Corp", "^"}));
+}
+
+TEST_F(SecurityWriterTest, AHiddenDotQifFileIsFoundWhenAppending) {
+  UseInput(Qif({"!Type:Invst", "D1", "Y--"}));
+  testing::WriteFile(dir / ".qif", Qif({"!Type:Invst", "D0", "Y--", "^"}));
+  host.append = true;
+  Run();
+  EXPECT_EQ(Output(".qif"), Qif({"!Type:Invst", "D0", "Y--", "^", "D1", "Y--", "^"}));
+}
+
+TEST_F(SecurityWriterTest, TheInputInTheOutputFolderIsNeverOverwritten) {
+  const std::string input = Qif({"!Type:Invst", "D1", "YAcme Corp", "D2", "YBeta"});
+  for (bool append : {false, true}) {
+    host.messages.clear();
+    host.append = append;
+    std::filesystem::remove(dir / "Beta.qif");
+    UseInput(input, "AcmeCorp.qif");
+    Run();
+    ASSERT_EQ(host.messages.size(), 1u) << append;
+    EXPECT_EQ(host.messages[0].text, "Error 55 File already open\r\nin WriteQIF module.");
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(host.messages[0].title, "KXCorvane");
+    EXPECT_EQ(Output("AcmeCorp.qif"), input) << append;
+    EXPECT_EQ(Output("Beta.qif"), Qif({"!Type:Invst", "D2", "YBeta", "^"}));
+    const std::string log = Output("AcmeCorp.log");
+    EXPECT_NE(log.find("-\r\nError processing AcmeCorp data.\r\n  2  Beta "), std::string::npos);
+  }
+}
+
+TEST_F(SecurityWriterTest, AReadOnlyFileIsReportedAndTheNextSecurityIsWritten) {
+  UseInput(Qif({"!Type:Invst", "D1", "YLocked", "D2", "YOpen"}));
+  testing::ReadOnlyFolder readOnly(dir / "ro", {{"Locked.qif", "old"}});
+  if (!readOnly.ready())
+    GTEST_SKIP() << "cannot make a read-only file here";
+  std::filesystem::create_symlink(dir / "ro/Locked.qif", dir / "Locked.qif");
+  Run();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Error 70 Access denied\r\nin WriteQIF module.");
+  EXPECT_EQ(Output("Locked.qif"), "old");
+  EXPECT_EQ(Output("Open.qif"), Qif({"!Type:Invst", "D2", "YOpen", "^"}));
+  EXPECT_EQ(ResultLines(),
+            (std::vector<std::string>{"Error processing Locked data.",
+                                      "  2  Open                   Open.qif                1"}));
+}
+
+TEST_F(SecurityWriterTest, AFullDiskKeepsWhatWasWrittenAndGoesOn) {
+  std::string input = Qif({"!Type:Invst"});
+  std::string whole = Qif({"!Type:Invst"});
+  for (int n = 1; n <= 600; ++n) {
+    const std::string record = Qif({"D" + std::to_string(n), "YBig Fund", "MA memo long enough to fill pages"});
+    input += record;
+    whole += Qif({"D" + std::to_string(n), "YBig Fund", "MA memo long enough to fill pages", "^"});
+  }
+  UseInput(input + Qif({"D601", "YSmall"}));
+  testing::ScratchMount disk(dir / "disk", 16 * 1024);
+  if (!disk.mounted())
+    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  std::filesystem::create_symlink(dir / "disk/BigFund.qif", dir / "BigFund.qif");
+
+  Run();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Error 61 Disk full\r\nin WriteQIF module.");
+  const std::string kept = Output("BigFund.qif");
+  EXPECT_GE(kept.size(), 4096u);
+  EXPECT_LT(kept.size(), whole.size());
+  EXPECT_EQ(whole.substr(0, kept.size()), kept);
+  EXPECT_EQ(Output("Small.qif"), Qif({"!Type:Invst", "D601", "YSmall", "^"}));
+  EXPECT_EQ(ResultLines(),
+            (std::vector<std::string>{"Error processing BigFund data.",
+                                      "  2  Small                  Small.qif               1"}));
+}
+
+TEST_F(SecurityWriterTest, AFailedOutputStageEndsTheTableWithItsError) {
+  std::string hugeName(32767, 'x');
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "Y" + hugeName, "D3", "YLast"}));
+  Run();
+  const std::string text = "Error 6 Overflowin WriteOutput.";
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, text);
+  EXPECT_EQ(host.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(host.messages[0].title, "KX Corvane WriteOutput");
+  EXPECT_EQ(ResultLines(),
+            (std::vector<std::string>{"  1  Acme                   Acme.qif                1", text}));
+  EXPECT_FALSE(std::filesystem::exists(dir / "Last.qif"));
+  EXPECT_EQ(host.Cell(2, 1), "");
+}
+
+} // namespace
+} // namespace corvane
