@@ -165,5 +165,28 @@ TEST_F(EngineTest, ClicksThatWouldStartARunInsideARunAreIgnored) {
   EXPECT_FALSE(engine.running());
 }
 
+TEST_F(EngineTest, ALogThatCannotBeWrittenEndsTheRunInItsHandler) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+  testing::ScratchMount disk(dir / "disk", 4096);
+  if (!disk.mounted())
+    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  testing::WriteFile(dir / "disk/filler", std::string(4096, 'x'));
+  host.outputPath = dir / "disk";
+  Run();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Error 61 Disk full in cmdRun.");
+  EXPECT_EQ(host.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(host.messages[0].title, "KX Corvane cmdRun");
+  EXPECT_EQ(host.runCaption, "Run");
+  EXPECT_FALSE(host.viewLogEnabled);
+  EXPECT_FALSE(std::filesystem::exists(dir / "disk/Acme.qif"));
+
+  host.messages.clear();
+  host.outputPath = dir.path().string();
+  Run();
+  EXPECT_TRUE(host.messages.empty()) << "the failed run left no file open";
+  EXPECT_TRUE(host.viewLogEnabled);
+}
+
 } // namespace
 } // namespace corvane
