@@ -116,7 +116,9 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
     if (S_ISDIR(info.st_mode))
       throw RunError(ErrorKind::FileNotFound);
     CheckNotHeldOpen(number, info.st_dev, info.st_ino);
-    if (mode == OpenMode::Output && S_ISREG(info.st_mode) &&
+    // An empty file is left alone: truncating it anyway makes some file
+    // systems force it to disk at close, which costs more than the write.
+    if (mode == OpenMode::Output && S_ISREG(info.st_mode) && info.st_size > 0 &&
         ::ftruncate(fd, 0) != 0)
       RaiseErrno(errno, path);
   } catch (const RunError&) {

@@ -4,33 +4,39 @@
 #include "run_error.h"
 
 #include <algorithm>
-#include <cstring>
-#include <new>
-#include <sys/mman.h>
 
 namespace corvane {
 namespace {
 
-constexpr std::size_t kSecTransBytes =
-    sizeof(Int16) * static_cast<std::size_t>(kTableSize) * kTableSize;
+// SecTrans is stored in tiles of one memory page: 32 securities by 64
+// filings. A run touches only the tiles it files into, so neither many
+// securities with few filings nor one security with many costs more than a
+// few hundred pages, where a plain row per security would cost one page per
+// security.
+constexpr std::size_t kTileSecurities = 32;
+constexpr std::size_t kTileFilings = 64;
+constexpr std::size_t kTileEntries = kTileSecurities * kTileFilings;
+constexpr std::size_t kTilesAcross = (kTableSize + kTileFilings - 1) / kTileFilings;
+constexpr std::size_t kTilesDown = (kTableSize + kTileSecurities - 1) / kTileSecurities;
+constexpr std::size_t kSecTransEntries = kTileEntries * kTilesAcross * kTilesDown;
 
-// Fresh anonymous pages read as zero and cost nothing until written, so the
-// 50 MB table is free until a run files into it.
-Int16* MapZeroedTable() {
-  void* pages = ::mmap(nullptr, kSecTransBytes, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (pages == MAP_FAILED)
-    throw std::bad_alloc();
-  return static_cast<Int16*>(pages);
+std::size_t SecTransOffset(std::size_t s0, std::size_t k0) {
+  const std::size_t tile = (s0 / kTileSecurities) * kTilesAcross + k0 / kTileFilings;
+  return tile * kTileEntries + (s0 % kTileSecurities) * kTileFilings + k0 % kTileFilings;
+}
+
+std::uint64_t NameKey(const std::string& text) {
+  std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+  for (char c : text)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
 }
 
 } // namespace
 
 Store::Store(Host& host)
     : host_(host), transactions_(kTableSize), securities_(kTableSize),
-      secTrans_(MapZeroedTable()) {}
-
-Store::~Store() { ::munmap(secTrans_, kSecTransBytes); }
+      nameKeys_(kTableSize), secTrans_(kSecTransEntries) {}
 
 TransRec& Store::Transactions(long long n) {
   CheckTableIndex(n);
@@ -45,15 +51,16 @@ SecPayRec& Store::Securities(long long s) {
 Int16& Store::SecTrans(long long s, long long k) {
   CheckTableIndex(s);
   CheckTableIndex(k);
-  return secTrans_[static_cast<std::size_t>(s - 1) * kTableSize +
-                   static_cast<std::size_t>(k - 1)];
+  return secTrans_[SecTransOffset(static_cast<std::size_t>(s - 1),
+                                  static_cast<std::size_t>(k - 1))];
 }
 
 void Store::AddSecPay(const std::string& SecPayVal) {
   const Int16 known = SecPayCount;
+  const std::uint64_t key = NameKey(SecPayVal);
   for (int i = 1; i <= known; ++i) {
     SecPayRec& security = Securities(i);
-    if (security.Name != SecPayVal)
+    if (nameKeys_[static_cast<std::size_t>(i - 1)] != key || security.Name != SecPayVal)
       continue;
     Increment(security.Qty);
     SecTrans(i, security.Qty) = TransCount;
@@ -66,6 +73,7 @@ void Store::AddSecPay(const std::string& SecPayVal) {
   security.Qty = 1;
   host_.SetPanelText("SecPay", "Sec: " + std::to_string(added));
   security.Name = SecPayVal;
+  nameKeys_[static_cast<std::size_t>(added - 1)] = key;
   SecTrans(added, 1) = TransCount;
   if (added > kGridRows)
     host_.AppendRow();
@@ -87,9 +95,10 @@ void Store::ReInitializeStorage() {
   for (int s = 1; s <= usedSecurities; ++s) {
     SecPayRec& security = Securities(s);
     const int filed = std::min<int>(security.Qty, kTableSize);
-    if (filed > 0)
-      std::memset(&SecTrans(s, 1), 0, sizeof(Int16) * static_cast<std::size_t>(filed));
+    for (int k = 1; k <= filed; ++k)
+      SecTrans(s, k) = 0;
     security = SecPayRec{};
+    nameKeys_[static_cast<std::size_t>(s - 1)] = 0;
   }
   for (int n = 1; n <= usedTransactions; ++n)
     Transactions(n) = TransRec{};

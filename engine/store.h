@@ -1,10 +1,11 @@
 #pragma once
 
 #include "guards.h"
+#include "mapped_table.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace corvane {
 
@@ -65,7 +66,6 @@ inline constexpr int kGridRows = 14;
 class Store {
 public:
   explicit Store(Host& host);
-  ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
@@ -91,9 +91,14 @@ public:
 
 private:
   Host& host_;
-  std::vector<TransRec> transactions_;
-  std::vector<SecPayRec> securities_;
-  Int16* secTrans_; // kTableSize * kTableSize entries, zeroed by the system
+  MappedTable<TransRec> transactions_;
+  MappedTable<SecPayRec> securities_;
+  /// A hash of each security's text as filed, so the search compares
+  /// whole texts only where the hashes agree. Names rewritten by the
+  /// output stage no longer match their keys, but nothing is filed after
+  /// the output stage before the next reset.
+  MappedTable<std::uint64_t> nameKeys_;
+  MappedTable<Int16> secTrans_;
 };
 
 } // namespace corvane

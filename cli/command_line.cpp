@@ -1,0 +1,115 @@
+#include "command_line.h"
+
+#include <string_view>
+#include <utility>
+
+namespace corvane::cli {
+namespace {
+
+constexpr std::string_view kOutputDirOption = "--output-dir";
+
+// The window only ever shows full paths, so a relative one is read from the
+// folder the companion was started in. Nothing else about a path changes.
+std::string MakeAbsolute(const std::string& path, const std::string& currentFolder) {
+  if (path.starts_with('/') || currentFolder.empty())
+    return path;
+  if (currentFolder.ends_with('/'))
+    return currentFolder + path;
+  return currentFolder + "/" + path;
+}
+
+std::string WithoutTrailingSlashes(std::string folder) {
+  while (folder.size() > 1 && folder.ends_with('/'))
+    folder.pop_back();
+  return folder;
+}
+
+// The text before the last "/"; a file in the root gives the root itself.
+std::string FolderOf(const std::string& absolutePath) {
+  const std::size_t slash = absolutePath.rfind('/');
+  if (slash == std::string::npos)
+    return absolutePath;
+  return slash == 0 ? "/" : absolutePath.substr(0, slash);
+}
+
+CommandLine UsageError(std::string error) {
+  CommandLine line;
+  line.request = Request::UsageError;
+  line.error = std::move(error);
+  return line;
+}
+
+CommandLine Only(Request request) {
+  CommandLine line;
+  line.request = request;
+  return line;
+}
+
+bool IsOption(const std::string& arg) { return arg.size() > 1 && arg.starts_with('-'); }
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args,
+                             const std::string& currentFolder) {
+  CommandLine line;
+  bool haveOutputDir = false;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || !IsOption(arg)) {
+      line.inputs.push_back(arg.empty() ? arg : MakeAbsolute(arg, currentFolder));
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--append") {
+      line.append = true;
+    } else if (arg == kOutputDirOption) {
+      if (i + 1 == args.size())
+        return UsageError("option '--output-dir' needs a folder");
+      line.outputDir = args[++i];
+      haveOutputDir = true;
+    } else if (arg.starts_with(std::string(kOutputDirOption) + "=")) {
+      line.outputDir = arg.substr(kOutputDirOption.size() + 1);
+      haveOutputDir = true;
+    } else if (arg == "--help") {
+      return Only(Request::Help);
+    } else if (arg == "--version") {
+      return Only(Request::Version);
+    } else {
+      return UsageError("unknown option '" + arg + "'");
+    }
+  }
+  if (line.inputs.empty())
+    return UsageError("no INPUT given");
+
+  // Like the window, whose output folder follows the first input chosen,
+  // whether or not that input can be opened; "" reads as the start folder.
+  if (!haveOutputDir)
+    line.outputDir = FolderOf(MakeAbsolute(line.inputs.front(), currentFolder));
+  line.outputDir = WithoutTrailingSlashes(MakeAbsolute(line.outputDir, currentFolder));
+  return line;
+}
+
+std::string UsageText() {
+  return "Usage: kxcorvane-cli [--append] [--output-dir DIR] INPUT...\n"
+         "Sorts the investment transactions of each QIF file INPUT by security:\n"
+         "one QIF file per security in DIR, and a processing log named after\n"
+         "the input. Each INPUT is one run, in the order given.\n"
+         "\n"
+         "  --append          add to existing security files instead of\n"
+         "                    writing them anew\n"
+         "  --output-dir DIR  the output folder; by default the folder of the\n"
+         "                    first INPUT\n"
+         "  --help            print this help and end\n"
+         "  --version         print the version and end\n"
+         "\n"
+         "Ctrl-C stops the current run before its next line and starts no\n"
+         "further runs; a second Ctrl-C ends at once.\n"
+         "\n"
+         "Exit status: 0 every run read its input to the end and showed no\n"
+         "message; 1 a run showed a message; 2 a usage error, or a run could\n"
+         "not open its files; 130 stopped by Ctrl-C.\n";
+}
+
+} // namespace corvane::cli

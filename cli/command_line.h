@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace corvane::cli {
+
+/// What the command line asks the companion to do.
+enum class Request { Run, Help, Version, UsageError };
+
+/// The command line, read: the request and, for a run, the window's values.
+struct CommandLine {
+  Request request = Request::Run;
+  bool append = false;
+  /// Absolute, without a trailing "/" unless it is the root "/".
+  std::string outputDir;
+  /// One run each, in order; absolute paths, and "" for "no input chosen".
+  std::vector<std::string> inputs;
+  /// For a usage error: what was wrong, as one sentence.
+  std::string error;
+};
+
+/// Reads the arguments that follow the program name; relative paths are
+/// taken from `currentFolder`.
+CommandLine ParseCommandLine(const std::vector<std::string>& args,
+                             const std::string& currentFolder);
+
+/// The text `--help` prints.
+std::string UsageText();
+
+} // namespace corvane::cli

@@ -1,0 +1,86 @@
+#include "console_window.h"
+
+#include "interrupt.h"
+#include "local_clock.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace corvane::cli {
+namespace {
+
+constexpr std::string_view kStopCaption = "Stop";
+
+// A message box's line break is CR LF; a terminal wants a plain newline.
+std::string WithNewlines(std::string_view text) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+      continue;
+    result += text[i];
+  }
+  return result;
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+ConsoleWindow::ConsoleWindow(bool append, std::string outputDir, bool terminal)
+    : outputDir_(std::move(outputDir)), append_(append), progress_(terminal) {}
+
+RunOutcome ConsoleWindow::Run(std::string inputFile) {
+  inputFile_ = std::move(inputFile);
+  messageShown_ = false;
+  stopClicked_ = false;
+  // The engine names the log only once the input and the log are both open,
+  // so a name cleared before the click tells whether this run opened them.
+  engine_.store().LogFileName.clear();
+  engine_.RunClicked();
+
+  const RunOutcome outcome = OutcomeOfRun();
+  const std::string name = BaseName(inputFile_);
+  progress_.Finish((name.empty() ? "(no input)" : name) + ": " +
+                       std::string(Describe(outcome)),
+                   outcome != RunOutcome::NotOpened);
+  return outcome;
+}
+
+RunOutcome ConsoleWindow::OutcomeOfRun() {
+  if (stopClicked_)
+    return RunOutcome::Stopped;
+  if (engine_.store().LogFileName.empty())
+    return RunOutcome::NotOpened;
+  return messageShown_ ? RunOutcome::Message : RunOutcome::Sorted;
+}
+
+void ConsoleWindow::SetPanelText(std::string_view key, std::string_view text) {
+  progress_.SetPanel(key, text);
+}
+
+// Ctrl-C is taken as a click on Stop only once the reader has counted a line.
+// The pump at the end of a reset comes before the run clears its stop
+// request, so a stop delivered there would be lost; it waits for the reader.
+void ConsoleWindow::PumpEvents() {
+  if (!InterruptRequested() || runCaption_ != kStopCaption ||
+      engine_.store().LineCount == 0)
+    return;
+  stopClicked_ = true;
+  engine_.RunClicked();
+}
+
+void ConsoleWindow::ShowMessage(std::string_view text, MessageIcon,
+                                std::string_view title) {
+  messageShown_ = true;
+  progress_.Clear();
+  const std::string message =
+      std::string(title) + ": " + WithNewlines(text) + "\n";
+  std::fwrite(message.data(), 1, message.size(), stderr);
+}
+
+ClockReading ConsoleWindow::Now() { return ReadLocalClock(); }
+
+} // namespace corvane::cli

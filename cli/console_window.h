@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine.h"
+#include "host.h"
+#include "progress_line.h"
+#include "run_outcome.h"
+
+#include <string>
+
+namespace corvane::cli {
+
+/// The window as the console plays it: the values come from the command
+/// line, message boxes go to standard error, the status bar is the progress
+/// line, and Ctrl-C is the Stop button. It owns the engine, as the window
+/// does, so the store lasts from one run to the next.
+class ConsoleWindow : public Host {
+public:
+  ConsoleWindow(bool append, std::string outputDir, bool terminal);
+
+  /// One click on Run with `inputFile` in the input file box.
+  RunOutcome Run(std::string inputFile);
+
+  std::string InputFileText() override { return inputFile_; }
+  std::string OutputPathText() override { return outputDir_; }
+  bool AppendTicked() override { return append_; }
+
+  std::string RunCaption() override { return runCaption_; }
+  void SetRunCaption(std::string_view caption) override { runCaption_ = caption; }
+  void SetViewLogCaption(std::string_view) override {}
+  void SetViewLogEnabled(bool) override {}
+
+  void SetPanelText(std::string_view key, std::string_view text) override;
+  void SetCell(int, int, std::string_view) override {}
+  void AppendRow() override {}
+  void ResetGrid() override {}
+  void PumpEvents() override;
+
+  void ShowMessage(std::string_view text, MessageIcon icon,
+                   std::string_view title) override;
+  ClockReading Now() override;
+
+private:
+  RunOutcome OutcomeOfRun();
+
+  std::string inputFile_;
+  std::string outputDir_;
+  bool append_;
+  std::string runCaption_ = "Run";
+  ProgressLine progress_;
+  bool messageShown_ = false;
+  bool stopClicked_ = false;
+  Engine engine_{*this}; // last: it holds on to everything above
+};
+
+} // namespace corvane::cli

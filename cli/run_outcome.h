@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace corvane::cli {
+
+/// How one run ended, as far as the exit status is concerned.
+enum class RunOutcome {
+  Sorted,    ///< read to the end, no message
+  Message,   ///< opened its files and showed a message
+  NotOpened, ///< its input or its log did not open
+  Stopped,   ///< stopped by Ctrl-C while reading
+};
+
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;
+
+/// The program's exit status for a single run that ended so; over several
+/// runs the highest one wins.
+int ExitStatusOf(RunOutcome outcome);
+
+/// A few words for the terminal's progress line, e.g. "stopped".
+std::string_view Describe(RunOutcome outcome);
+
+} // namespace corvane::cli

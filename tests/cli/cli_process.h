@@ -1,0 +1,41 @@
+#pragma once
+
+#include "temp_dir.h"
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace corvane::testing {
+
+/// What a finished companion left behind.
+struct CliResult {
+  /// The exit status; 1000 + the signal number when a signal ended it.
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+/// The real kxcorvane-cli, started as a child process in `workDir` with
+/// the C locale, no input, and its standard output and error caught in
+/// files (so standard error is not a terminal).
+class CliProcess {
+public:
+  CliProcess(const std::vector<std::string>& args, const std::string& workDir);
+  ~CliProcess();
+  CliProcess(const CliProcess&) = delete;
+  CliProcess& operator=(const CliProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+  /// Waits for the companion to end.
+  CliResult Wait();
+
+private:
+  TempDir captures_;
+  pid_t pid_ = -1;
+};
+
+/// Runs the companion to its end.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir);
+
+} // namespace corvane::testing

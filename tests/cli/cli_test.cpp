@@ -1,0 +1,217 @@
+#include "cli_process.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <regex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kInput = "!Type:Bank\r\n"
+                               "D1/1'99\r\n"
+                               "T100.00\r\n"
+                               "^\r\n"
+                               "!Type:Invst\r\n"
+                               "D1/2'99\r\n"
+                               "NBuy\r\n"
+                               "YAcme Fund\r\n"
+                               "I10\r\n"
+                               "Q5\r\n"
+                               "T50\r\n"
+                               "^\r\n"
+                               "D1/3'99\r\n"
+                               "NSell\r\n"
+                               "YBeta Corp\r\n"
+                               "Q2\r\n"
+                               "T20\r\n"
+                               "^\r\n";
+
+constexpr const char* kSecondInput = "!Type:Invst\r\n"
+                                     "D2/1'99\r\n"
+                                     "NDiv\r\n"
+                                     "YAcme Fund\r\n"
+                                     "T7\r\n"
+                                     "^\r\n";
+
+constexpr const char* kAcmeRecord = "D1/2'99\r\nNBuy\r\nYAcme Fund\r\nI10\r\nQ5\r\nT50\r\n^\r\n";
+constexpr const char* kBetaRecord = "D1/3'99\r\nNSell\r\nYBeta Corp\r\nQ2\r\nT20\r\n^\r\n";
+constexpr const char* kAcmeDividend = "D2/1'99\r\nNDiv\r\nYAcme Fund\r\nT7\r\n^\r\n";
+
+const std::string kHeaderRule = std::string(80, '=') + "\r\n";
+constexpr const char* kClosingBlock =
+    "=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-\r\n"
+    "KXCorvane is written and maintained by the KXCorvane developers, "
+    "mail to kxcorvane@example.org\r\n"
+    "KXCorvane project, https://kxcorvane.example.org\r\n"
+    "=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-\r\n";
+constexpr const char* kResultsHeading =
+    "Num  Security               Output Filename       Qty\r\n"
+    "-----------------------------------------------------\r\n";
+
+constexpr const char* kMissingInput = "KXCorvane: Error 53 File not found\nin OpenFiles module.\n";
+constexpr const char* kBlockedAcme = "KXCorvane: Error 53 File not found\nin WriteQIF module.\n";
+constexpr const char* kTryHelp = "Try 'kxcorvane-cli --help' for more information.\n";
+
+// The title line holds the moment of the run; everything else is fixed.
+const std::regex kTitle("[A-Z][a-z]+day, [A-Z][a-z]+ [1-9][0-9]?, [0-9]{4}   "
+                        "(1[0-2]|[1-9]):[0-5][0-9] (AM|PM)     "
+                        "KX Corvane V1\\.0\\.1 Processing Log\r\n");
+
+// The log with each title line checked and replaced by "<title>\r\n".
+std::string LogWithoutTimes(const std::string& path) {
+  std::string log = ReadFile(path);
+  std::size_t at = 0;
+  while ((at = log.find(kHeaderRule, at)) != std::string::npos) {
+    at += kHeaderRule.size();
+    const std::size_t end = log.find("\r\n", at) + 2;
+    const std::string title = log.substr(at, end - at);
+    EXPECT_TRUE(std::regex_match(title, kTitle)) << title;
+    log.replace(at, end - at, "<title>\r\n");
+  }
+  return log;
+}
+
+std::string Header(const std::string& input, const std::string& outputLine) {
+  return kHeaderRule + "<title>\r\nInputFile= " + input + "\r\nOutFilePath= " +
+         outputLine + "\r\n";
+}
+
+// The log of one complete run over kInput.
+std::string LogOfFirstInput(const std::string& input, const std::string& outputLine) {
+  return Header(input, outputLine) + "Lines: 18\tTrans: 2\tSec: 2\r\n" + kResultsHeading +
+         "  1  AcmeFund               AcmeFund.qif            1\r\n"
+         "  2  BetaCorp               BetaCorp.qif            1\r\n" +
+         kClosingBlock;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+  CliTest() : root_(fs::canonical(dir_.path()).string()) {
+    WriteFile(dir_ / "a.qif", kInput);
+    fs::create_directory(dir_ / "out");
+  }
+
+  TempDir dir_;
+  const std::string root_; // the folder as the companion sees it, links resolved
+};
+
+TEST_F(CliTest, SortsEachSecurityIntoItsFileAndLogsTheRun) {
+  const CliResult result = RunCli({"--output-dir", "out/", "a.qif"}, root_);
+
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, ""); // not a terminal: no progress line either
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadFile(dir_ / "out/AcmeFund.qif"), std::string("!Type:Invst\r\n") + kAcmeRecord);
+  EXPECT_EQ(ReadFile(dir_ / "out/BetaCorp.qif"), std::string("!Type:Invst\r\n") + kBetaRecord);
+  EXPECT_EQ(LogWithoutTimes(dir_ / "out/a.log"),
+            LogOfFirstInput(root_ + "/a.qif", root_ + "/out"));
+}
+
+TEST_F(CliTest, AppendGathersSeveralInputsIntoOneSetOfFiles) {
+  WriteFile(dir_ / "b.qif", kSecondInput);
+
+  const CliResult result =
+      RunCli({"--append", "--output-dir", root_ + "/out", "a.qif", "b.qif"}, root_);
+
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(ReadFile(dir_ / "out/AcmeFund.qif"),
+            std::string("!Type:Invst\r\n") + kAcmeRecord + kAcmeDividend);
+  EXPECT_EQ(LogWithoutTimes(dir_ / "out/b.log"),
+            Header(root_ + "/b.qif", root_ + "/out (Appending)") +
+                "Lines: 6\tTrans: 1\tSec: 1\r\n" + kResultsHeading +
+                "  1  AcmeFund               AcmeFund.qif            1\r\n" + kClosingBlock);
+}
+
+TEST_F(CliTest, OutputFolderIsTheFirstInputsFolderEvenWhenThatInputIsMissing) {
+  fs::create_directory(dir_ / "in");
+  WriteFile(dir_ / "in/a.qif", kInput);
+
+  const CliResult result = RunCli({"in/missing.qif", "in/a.qif"}, root_);
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, kMissingInput);
+  EXPECT_EQ(ReadFile(dir_ / "in/AcmeFund.qif"), std::string("!Type:Invst\r\n") + kAcmeRecord);
+  EXPECT_EQ(LogWithoutTimes(dir_ / "in/a.log"),
+            LogOfFirstInput(root_ + "/in/a.qif", root_ + "/in"));
+}
+
+TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"every run complete", {"a.qif"}, 0, "", ""},
+      {"version", {"--version"}, 0, "KX Corvane V1.0.1\n", ""},
+      {"missing input", {"missing.qif"}, 2, "", kMissingInput},
+      {"no input chosen", {""}, 2, "", kMissingInput},
+      {"output folder missing", {"--output-dir", "nowhere", "a.qif"}, 2, "",
+       "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n"},
+      // A folder stands where the Acme file would go.
+      {"a security file fails", {"--output-dir", "blocked", "a.qif"}, 1, "", kBlockedAcme},
+      {"a failed opening outranks a message and later runs still run",
+       {"--output-dir", "blocked", "missing.qif", "a.qif"}, 2, "",
+       std::string(kMissingInput) + kBlockedAcme},
+      {"unknown option", {"--frobnicate", "a.qif"}, 2, "",
+       std::string("kxcorvane-cli: unknown option '--frobnicate'\n") + kTryHelp},
+      {"output folder option without a value", {"a.qif", "--output-dir"}, 2, "",
+       std::string("kxcorvane-cli: option '--output-dir' needs a folder\n") + kTryHelp},
+      {"no input at all", {"--append"}, 2, "",
+       std::string("kxcorvane-cli: no INPUT given\n") + kTryHelp},
+  };
+  fs::create_directories(dir_ / "blocked/AcmeFund.qif");
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CliResult result = RunCli(c.args, root_);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+// The input is a pipe that the test feeds, so Ctrl-C lands while the first
+// run waits for its first line. The stop is taken at the reader's first
+// event pump, after the first line of the investment section (line 5).
+TEST_F(CliTest, InterruptStopsTheRunBeforeItsNextLineAndStartsNoOther) {
+  ASSERT_EQ(::mkfifo((dir_ / "slow.qif").c_str(), 0600), 0);
+  CliProcess cli({"--output-dir", "out", "slow.qif", "a.qif"}, root_);
+
+  // Opening the pipe succeeds once the companion holds it open as its input.
+  int pipe = -1;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((pipe = ::open((dir_ / "slow.qif").c_str(), O_WRONLY | O_NONBLOCK)) < 0 &&
+         std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GE(pipe, 0) << "the companion never opened its input";
+  ::kill(cli.pid(), SIGINT);
+  const std::string lines = kInput;
+  ASSERT_EQ(::write(pipe, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  ::close(pipe);
+  const CliResult result = cli.Wait();
+
+  EXPECT_EQ(result.status, 130);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(LogWithoutTimes(dir_ / "out/slow.log"),
+            Header(root_ + "/slow.qif", root_ + "/out") + "Lines: 5\tTrans: 0\tSec: 0\r\n" +
+                kClosingBlock);
+  EXPECT_FALSE(fs::exists(dir_ / "out/AcmeFund.qif"));
+  EXPECT_FALSE(fs::exists(dir_ / "out/a.log"));
+}
+
+} // namespace
+} // namespace corvane::testing
