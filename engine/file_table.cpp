@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -220,38 +222,30 @@ void FileTable::WriteBuffer(Slot& slot) {
 void FileTable::Close(int number) {
   if (!IsOpen(number))
     return;
-  Slot& slot = slots_[number];
-  const int fd = slot.fd;
-  const std::string path = slot.path;
-  int closeError = 0;
+  // The number is free afterwards whatever happens to the last write.
+  Slot slot = std::exchange(slots_[number], Slot{});
   try {
     WriteBuffer(slot);
   } catch (const RunError&) {
-    ::close(fd);
-    slot = Slot{};
+    ::close(slot.fd);
     throw;
   }
-  if (::close(fd) != 0)
-    closeError = errno;
-  slot = Slot{};
-  if (closeError != 0 && closeError != EINTR)
-    RaiseErrno(closeError, path);
+  if (::close(slot.fd) != 0 && errno != EINTR)
+    RaiseErrno(errno, slot.path);
 }
 
 void FileTable::CloseAll() {
-  bool failed = false;
-  ErrorKind first = ErrorKind::InputOutput;
+  std::optional<RunError> first;
   for (int number = 1; number <= kFileCount; ++number) {
     try {
       Close(number);
     } catch (const RunError& error) {
-      if (!failed)
-        first = error.Kind();
-      failed = true;
+      if (!first)
+        first = error;
     }
   }
-  if (failed)
-    throw RunError(first);
+  if (first)
+    throw *first;
 }
 
 } // namespace corvane

@@ -9,16 +9,17 @@ namespace {
 using testing::Qif;
 using testing::RunFixture;
 
+// The securities a run found, each as "name:qty".
+std::vector<std::string> SecuritiesOf(Store& store) {
+  std::vector<std::string> found;
+  for (int s = 1; s <= store.SecPayCount; ++s)
+    found.push_back(store.Securities(s).Name + ":" + std::to_string(store.Securities(s).Qty));
+  return found;
+}
+
 class QifReaderTest : public RunFixture {
 protected:
-  // The securities found, each as "name:qty".
-  std::vector<std::string> Securities() {
-    std::vector<std::string> found;
-    for (int s = 1; s <= engine.store().SecPayCount; ++s)
-      found.push_back(engine.store().Securities(s).Name + ":" +
-                      std::to_string(engine.store().Securities(s).Qty));
-    return found;
-  }
+  std::vector<std::string> Securities() { return SecuritiesOf(engine.store()); }
   TransRec& Transaction(int n) { return engine.store().Transactions(n); }
   std::string LogTail() {
     const std::string log = Output("in.log");
@@ -64,11 +65,7 @@ TEST_F(QifReaderTest, OnlyInvestmentSectionsAreCollected) {
     caseEngine.RunClicked();
     EXPECT_TRUE(caseHost.messages.empty()) << c.what;
     EXPECT_EQ(caseEngine.store().TransCount, c.transactions) << c.what;
-    std::vector<std::string> found;
-    for (int s = 1; s <= caseEngine.store().SecPayCount; ++s)
-      found.push_back(caseEngine.store().Securities(s).Name + ":" +
-                      std::to_string(caseEngine.store().Securities(s).Qty));
-    EXPECT_EQ(found, c.securities) << c.what;
+    EXPECT_EQ(SecuritiesOf(caseEngine.store()), c.securities) << c.what;
   }
 }
 
