@@ -12,41 +12,35 @@ struct NamingCase {
   std::string fileName;
 };
 
-class FileNamingTest : public ::testing::TestWithParam<NamingCase> {};
-
-TEST_P(FileNamingTest, SecurityTextGivesCleanedNameAndFileName) {
-  const NamingCase& c = GetParam();
-  std::string name = c.security;
-  EXPECT_TRUE(AlphaNumOnly(name));
-  EXPECT_EQ(name, c.cleaned);
-  EXPECT_EQ(SecurityFileName(name), c.fileName);
+TEST(FileNamingTest, SecurityTextGivesCleanedNameAndFileName) {
+  const std::vector<NamingCase> cases = {
+      {"Acme Corp", "AcmeCorp", "AcmeCorp.qif"},
+      {"A&B Holdings, Inc.", "ABHoldingsInc", "ABHoldingsInc.qif"},
+      // exactly 15: nothing removed
+      {"Quillmark Growth", "QuillmarkGrowth", "QuillmarkGrowth.qif"},
+      {"Fennel Value Index", "FennelValueIndex", "FennelVlueIndex.qif"},
+      // pass 1 removes a e i o u E I, pass 2 an e
+      {"Marlowe Equity Income Fund", "MarloweEquityIncomeFund", "MrlwqtyncomFund.qif"},
+      {"OXBOW RIVER POWER CORP", "OXBOWRIVERPOWERCORP", "XBOWRVRPOWRCORP.qif"},
+      // every vowel gone and still 21 characters
+      {"Kestrel Strength Trust Growth", "KestrelStrengthTrustGrowth",
+       "KstrlStrngthTrstGrwth.qif"},
+      {"XYZ 123 456 789 012 345", "XYZ123456789012345", "XYZ123456789012345.qif"},
+      // accented letters (Latin-1 and UTF-8 alike) are dropped
+      {"Caf\xE9 Cr\xE8me Fund", "CafCrmeFund", "CafCrmeFund.qif"},
+      {"Caf\xC3\xA9 Cr\xC3\xA8me Fund", "CafCrmeFund", "CafCrmeFund.qif"},
+      {"--", "", ".qif"},
+      {"Acme-Corp", "AcmeCorp", "AcmeCorp.qif"},
+      {"ACME CORP", "ACMECORP", "ACMECORP.qif"},
+      {"Tab\there", "Tabhere", "Tabhere.qif"},
+  };
+  for (const NamingCase& c : cases) {
+    std::string name = c.security;
+    EXPECT_TRUE(AlphaNumOnly(name));
+    EXPECT_EQ(name, c.cleaned) << c.security;
+    EXPECT_EQ(SecurityFileName(name), c.fileName) << c.security;
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, FileNamingTest,
-    ::testing::Values(
-        NamingCase{"Acme Corp", "AcmeCorp", "AcmeCorp.qif"},
-        NamingCase{"A&B Holdings, Inc.", "ABHoldingsInc", "ABHoldingsInc.qif"},
-        // exactly 15: nothing removed
-        NamingCase{"Quillmark Growth", "QuillmarkGrowth", "QuillmarkGrowth.qif"},
-        NamingCase{"Fennel Value Index", "FennelValueIndex", "FennelVlueIndex.qif"},
-        // pass 1 removes a e i o u E I, pass 2 an e
-        NamingCase{"Marlowe Equity Income Fund", "MarloweEquityIncomeFund",
-                   "MrlwqtyncomFund.qif"},
-        NamingCase{"OXBOW RIVER POWER CORP", "OXBOWRIVERPOWERCORP",
-                   "XBOWRVRPOWRCORP.qif"},
-        // every vowel gone and still 21 characters
-        NamingCase{"Kestrel Strength Trust Growth", "KestrelStrengthTrustGrowth",
-                   "KstrlStrngthTrstGrwth.qif"},
-        NamingCase{"XYZ 123 456 789 012 345", "XYZ123456789012345",
-                   "XYZ123456789012345.qif"},
-        // accented letters (Latin-1 and UTF-8 alike) are dropped
-        NamingCase{"Caf\xE9 Cr\xE8me Fund", "CafCrmeFund", "CafCrmeFund.qif"},
-        NamingCase{"Caf\xC3\xA9 Cr\xC3\xA8me Fund", "CafCrmeFund", "CafCrmeFund.qif"},
-        NamingCase{"--", "", ".qif"},
-        NamingCase{"Acme-Corp", "AcmeCorp", "AcmeCorp.qif"},
-        NamingCase{"ACME CORP", "ACMECORP", "ACMECORP.qif"},
-        NamingCase{"Tab\there", "Tabhere", "Tabhere.qif"}));
 
 TEST(ShortenNameTest, BlanksGoFirstEvenWhenTheTextFits) {
   std::string text = "a b c";
