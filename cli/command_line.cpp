@@ -65,12 +65,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
     } else if (arg == "--append") {
       line.append = true;
     } else if (arg == kOutputDirOption) {
-      if (i + 1 == args.size())
+      if (i + 1 == args.size() || args[i + 1].empty())
         return UsageError("option '--output-dir' needs a folder");
       line.outputDir = args[++i];
       haveOutputDir = true;
     } else if (arg.starts_with(std::string(kOutputDirOption) + "=")) {
       line.outputDir = arg.substr(kOutputDirOption.size() + 1);
+      if (line.outputDir.empty())
+        return UsageError("option '--output-dir' needs a folder");
       haveOutputDir = true;
     } else if (arg == "--help") {
       return Only(Request::Help);
@@ -105,7 +107,8 @@ std::string UsageText() {
          "  --version         print the version and end\n"
          "\n"
          "Ctrl-C stops the current run before its next line and starts no\n"
-         "further runs; a second Ctrl-C ends at once.\n"
+         "further runs; once a run has read its whole input it still writes\n"
+         "its files. A second Ctrl-C ends at once.\n"
          "\n"
          "Exit status: 0 every run read its input to the end and showed no\n"
          "message; 1 a run showed a message; 2 a usage error, or a run could\n"

@@ -57,14 +57,21 @@ RunOutcome ConsoleWindow::OutcomeOfRun() {
   return messageShown_ ? RunOutcome::Message : RunOutcome::Sorted;
 }
 
+// Ctrl-C needs no event pump to arrive: it is taken as the click on Stop as
+// soon as the reader reports a line, so the run stops before its next line
+// wherever it is in the input.
 void ConsoleWindow::SetPanelText(std::string_view key, std::string_view text) {
   progress_.SetPanel(key, text);
+  if (key == "Lines")
+    TakeInterrupt();
 }
 
-// Ctrl-C is taken as a click on Stop only once the reader has counted a line.
-// The pump at the end of a reset comes before the run clears its stop
-// request, so a stop delivered there would be lost; it waits for the reader.
-void ConsoleWindow::PumpEvents() {
+void ConsoleWindow::PumpEvents() { TakeInterrupt(); }
+
+// Only once the reader has counted a line: the pump at the end of a reset
+// comes before the run clears its stop request, so a stop taken there would
+// be lost.
+void ConsoleWindow::TakeInterrupt() {
   if (!InterruptRequested() || runCaption_ != kStopCaption ||
       engine_.store().LineCount == 0)
     return;

@@ -41,6 +41,7 @@ public:
 
 private:
   RunOutcome OutcomeOfRun();
+  void TakeInterrupt();
 
   std::string inputFile_;
   std::string outputDir_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,16 +61,23 @@ ErrorKind KindOf(int error, const std::string& path) {
 
 int OpenFlags(OpenMode mode) {
   // Output truncates only after the identity check, so a file the table
-  // holds open is never emptied by a failed opening.
+  // holds open is never emptied by a failed opening. Writing opens without
+  // waiting, so a pipe nobody reads fails instead of hanging the run.
   switch (mode) {
   case OpenMode::Input:
     return O_RDONLY | O_CLOEXEC;
   case OpenMode::Output:
-    return O_WRONLY | O_CREAT | O_CLOEXEC;
+    return O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC;
   case OpenMode::Append:
-    return O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+    return O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC;
   }
   return O_RDONLY | O_CLOEXEC;
+}
+
+// A file without any write permission is read-only to the user, and stays
+// so for root, whom the system would let write it.
+bool IsReadOnlyFile(const struct stat& info) {
+  return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 } // namespace
@@ -107,6 +115,11 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
   if (slots_[number].fd >= 0)
     throw RunError(ErrorKind::FileAlreadyOpen);
 
+  // Judged before opening: a file this opening creates is the user's to
+  // write, whatever the process's umask gives it.
+  struct stat before {};
+  const bool readOnly = mode != OpenMode::Input &&
+                        ::stat(path.c_str(), &before) == 0 && IsReadOnlyFile(before);
   const int fd = ::open(path.c_str(), OpenFlags(mode), 0666);
   if (fd < 0)
     RaiseErrno(errno, path);
@@ -118,6 +131,12 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
     if (S_ISDIR(info.st_mode))
       throw RunError(ErrorKind::FileNotFound);
     CheckNotHeldOpen(number, info.st_dev, info.st_ino);
+    if (mode != OpenMode::Input) {
+      if (readOnly)
+        throw RunError(ErrorKind::AccessDenied);
+      if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        RaiseErrno(errno, path);
+    }
     // An empty file is left alone: truncating it anyway makes some file
     // systems force it to disk at close, which costs more than the write.
     if (mode == OpenMode::Output && S_ISREG(info.st_mode) && info.st_size > 0 &&
@@ -173,7 +192,12 @@ void FileTable::ReadLine(int number, std::string& line) {
     const auto begin = slot.buffer.begin() + static_cast<long>(slot.readPos);
     const auto end = std::find_if(begin, slot.buffer.end(),
                                   [](char c) { return c == '\r' || c == '\n'; });
-    line.append(begin, end);
+    try {
+      line.append(begin, end);
+    } catch (const std::bad_alloc&) {
+      // A file without line ends can hold a line larger than memory.
+      throw RunError(ErrorKind::OutOfMemory);
+    }
     if (end == slot.buffer.end()) {
       slot.readPos = slot.buffer.size();
       continue;

@@ -12,9 +12,10 @@ struct ErrorEntry {
 };
 
 // Numbers are stable: users quote them when they report a failed run.
-constexpr std::array<ErrorEntry, 9> kErrorTable = {{
+constexpr std::array<ErrorEntry, 10> kErrorTable = {{
     {ErrorKind::InvalidArgument, 5, "Invalid argument"},
     {ErrorKind::Overflow, 6, "Overflow"},
+    {ErrorKind::OutOfMemory, 7, "Out of memory"},
     {ErrorKind::OutOfRange, 9, "Out of range"},
     {ErrorKind::FileNotFound, 53, "File not found"},
     {ErrorKind::FileAlreadyOpen, 55, "File already open"},

@@ -12,6 +12,7 @@ enum class ErrorKind {
   InvalidArgument,
   Overflow,
   OutOfRange,
+  OutOfMemory,
   FileNotFound,
   FileAlreadyOpen,
   DiskFull,

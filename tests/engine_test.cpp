@@ -86,6 +86,29 @@ TEST_F(EngineTest, RunsWithoutInvestmentsStillWriteAnEmptyResultsTable) {
                 ClosingBlock());
 }
 
+TEST_F(EngineTest, AnEmptyInputCountsNothingAndStillListsNoSecurities) {
+  UseInput("");
+  Run();
+  EXPECT_EQ(Output("in.log"),
+            Header() + Qif({"Lines: 0\tTrans: 0\tSec: 0",
+                            "Num  Security               Output Filename       Qty",
+                            std::string(53, '-')}) +
+                ClosingBlock());
+}
+
+TEST_F(EngineTest, ARunAfterAFailedOpeningStartsWithoutAReset) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+  Run();
+  const std::string input = host.inputFile;
+  host.inputFile = dir / "missing.qif";
+  Run();
+  EXPECT_EQ(host.CountOf("reset grid"), 1) << "the data of the complete run goes";
+  host.inputFile = input;
+  Run();
+  EXPECT_EQ(host.CountOf("reset grid"), 1);
+  EXPECT_EQ(engine.store().SecPayCount, 1);
+}
+
 TEST_F(EngineTest, TwoRunsLeaveTwoBlocksInOneLogAndTheSecondResets) {
   UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
   Run();

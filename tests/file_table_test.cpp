@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvane {
@@ -133,6 +134,27 @@ TEST(FileTableTest, ReadOnlyPlaceIsAccessDenied) {
   EXPECT_EQ(KindOfOpen(files, 3, dir / "ro/old.qif", OpenMode::Output),
             ErrorKind::AccessDenied);
   EXPECT_EQ(ReadFile(dir / "ro/old.qif"), "x");
+}
+
+TEST(FileTableTest, AFileWithoutWritePermissionIsNeverWritten) {
+  TempDir dir;
+  const std::string path = dir / "Locked.qif";
+  WriteFile(path, "old");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read);
+  FileTable files;
+  EXPECT_EQ(KindOfOpen(files, 3, path, OpenMode::Output), ErrorKind::AccessDenied);
+  EXPECT_EQ(KindOfOpen(files, 2, path, OpenMode::Append), ErrorKind::AccessDenied);
+  EXPECT_EQ(ReadFile(path), "old") << "also when running as root";
+  files.Open(1, path, OpenMode::Input);
+}
+
+TEST(FileTableTest, APipeNobodyReadsFailsInsteadOfWaiting) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "Acme.qif").c_str(), 0600), 0);
+  FileTable files;
+  EXPECT_EQ(KindOfOpen(files, 3, dir / "Acme.qif", OpenMode::Output), ErrorKind::InputOutput);
+  EXPECT_EQ(KindOfOpen(files, 2, dir / "Acme.qif", OpenMode::Append), ErrorKind::InputOutput);
 }
 
 TEST(FileTableTest, FullDiskIsReportedAndWhatFitStays) {

@@ -148,6 +148,8 @@ TEST_F(QifReaderTest, StopEndsTheReadingBeforeTheNextLine) {
   Run();
   EXPECT_EQ(engine.store().LineCount, 3);
   EXPECT_EQ(Securities(), (std::vector<std::string>{"Acme:1"}));
+  EXPECT_EQ(host.Cell(0, 0), "Acme") << "the grid keeps what was reached";
+  EXPECT_EQ(host.panels["Lines"], "Lines: 3");
   EXPECT_TRUE(Main::StopFlag);
   EXPECT_EQ(host.runCaption, "Run");
   EXPECT_TRUE(host.viewLogEnabled);
@@ -171,6 +173,20 @@ TEST_F(QifReaderTest, AStopAfterTheLastLineStillEndsWithoutOutput) {
   EXPECT_EQ(engine.store().LineCount, 3);
   EXPECT_EQ(Output("in.log").find("Num  Security"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "Acme.qif"));
+}
+
+TEST_F(QifReaderTest, TheFiveThousandAndFirstSecurityEndsTheReading) {
+  std::string input = Qif({"!Type:Invst"});
+  for (int n = 1; n <= 2501; ++n)
+    input += Qif({"D" + std::to_string(n), "YA" + std::to_string(n), "YB" + std::to_string(n)});
+  UseInput(input);
+  Run();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Error 9 Out of range in ReadInputFile.");
+  EXPECT_EQ(engine.store().SecPayCount, 5001);
+  EXPECT_EQ(host.panels["SecPay"], "Sec: 5000");
+  EXPECT_NE(LogTail().find("Lines: 7503\tTrans: 2501\tSec: 5001\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "A1.qif"));
 }
 
 TEST_F(QifReaderTest, ThePumpRunsOnlyForLinesOfInvestmentSections) {

@@ -71,6 +71,17 @@ TEST_F(SecurityWriterTest, AppendExtendsExistingFilesAndOtherwiseTheyStartAnew) 
   EXPECT_EQ(Output("AcmeCorp.qif"), Qif({"!Type:Invst", "D1", "YAcme Corp", "^"}));
 }
 
+TEST_F(SecurityWriterTest, TheAppendBoxIsReadAgainForEveryFile) {
+  const std::string old = Qif({"!Type:Invst", "D0", "YAcme", "^"});
+  testing::WriteFile(dir / "Acme.qif", old);
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+  host.onPump = [this] { host.append = true; }; // ticked while the run reads
+  Run();
+  EXPECT_EQ(Output("Acme.qif"), old + Qif({"D1", "YAcme", "^"}));
+  EXPECT_EQ(Output("in.log").find("(Appending)"), std::string::npos)
+      << "the header was written before the box was ticked";
+}
+
 TEST_F(SecurityWriterTest, SecuritiesSharingAFileNameShareTheFile) {
   UseInput(Qif({"!Type:Invst", "D1", "YAcme Corp", "D2", "YAcme-Corp", "D3", "YAcme-Corp"}));
   Run();

@@ -170,6 +170,8 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
        std::string("kxcorvane-cli: unknown option '--frobnicate'\n") + kTryHelp},
       {"output folder option without a value", {"a.qif", "--output-dir"}, 2, "",
        std::string("kxcorvane-cli: option '--output-dir' needs a folder\n") + kTryHelp},
+      {"output folder option with an empty value", {"--output-dir=", "a.qif"}, 2, "",
+       std::string("kxcorvane-cli: option '--output-dir' needs a folder\n") + kTryHelp},
       {"no input at all", {"--append"}, 2, "",
        std::string("kxcorvane-cli: no INPUT given\n") + kTryHelp},
   };
@@ -185,8 +187,8 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
 }
 
 // The input is a pipe that the test feeds, so Ctrl-C lands while the first
-// run waits for its first line. The stop is taken at the reader's first
-// event pump, after the first line of the investment section (line 5).
+// run waits for its first line. The stop is taken as soon as the reader
+// reports that line, so the run ends before its second.
 TEST_F(CliTest, InterruptStopsTheRunBeforeItsNextLineAndStartsNoOther) {
   ASSERT_EQ(::mkfifo((dir_ / "slow.qif").c_str(), 0600), 0);
   CliProcess cli({"--output-dir", "out", "slow.qif", "a.qif"}, root_);
@@ -207,7 +209,7 @@ TEST_F(CliTest, InterruptStopsTheRunBeforeItsNextLineAndStartsNoOther) {
   EXPECT_EQ(result.status, 130);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(LogWithoutTimes(dir_ / "out/slow.log"),
-            Header(root_ + "/slow.qif", root_ + "/out") + "Lines: 5\tTrans: 0\tSec: 0\r\n" +
+            Header(root_ + "/slow.qif", root_ + "/out") + "Lines: 1\tTrans: 0\tSec: 0\r\n" +
                 kClosingBlock);
   EXPECT_FALSE(fs::exists(dir_ / "out/AcmeFund.qif"));
   EXPECT_FALSE(fs::exists(dir_ / "out/a.log"));
