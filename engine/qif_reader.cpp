@@ -62,7 +62,6 @@ bool QifReader::ReadInputFile() {
 bool QifReader::ReadLines() {
   inInvst_ = false;
   std::string line;
-  std::string value;
   for (;;) {
     if (files_.AtEnd(kFileNumber))
       return !Main::StopFlag;
@@ -81,13 +80,12 @@ bool QifReader::ReadLines() {
       continue;
 
     if (!trimmed.empty())
-      value.assign(trimmed.substr(1));
-    HandleFieldLine(code, value);
+      HandleFieldLine(code, trimmed.substr(1));
     host_.PumpEvents();
   }
 }
 
-void QifReader::HandleFieldLine(char code, const std::string& value) {
+void QifReader::HandleFieldLine(char code, std::string_view value) {
   std::string TransRec::*const field = FieldsByCode()[static_cast<unsigned char>(code)];
   if (field == nullptr)
     return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -24,7 +24,7 @@ public:
 
 private:
   bool ReadLines();
-  void HandleFieldLine(char code, const std::string& value);
+  void HandleFieldLine(char code, std::string_view value);
   void ReportError(const RunError& error);
 
   Host& host_;
