@@ -131,12 +131,12 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
     if (S_ISDIR(info.st_mode))
       throw RunError(ErrorKind::FileNotFound);
     CheckNotHeldOpen(number, info.st_dev, info.st_ino);
-    if (mode != OpenMode::Input) {
-      if (readOnly)
-        throw RunError(ErrorKind::AccessDenied);
-      if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        RaiseErrno(errno, path);
-    }
+    if (readOnly)
+      throw RunError(ErrorKind::AccessDenied);
+    // Regular files ignore O_NONBLOCK; a pipe or device gets blocking writes.
+    if (mode != OpenMode::Input && !S_ISREG(info.st_mode) &&
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+      RaiseErrno(errno, path);
     // An empty file is left alone: truncating it anyway makes some file
     // systems force it to disk at close, which costs more than the write.
     if (mode == OpenMode::Output && S_ISREG(info.st_mode) && info.st_size > 0 &&

@@ -40,8 +40,9 @@ bool SecurityWriter::WriteQIF(Int16 Idx, const std::string& FileName) {
   try {
     host_.SetPanelText("Sorted", "QIF files: " + std::to_string(Idx));
     const std::string path = store_.OutPath + FileName;
-    const bool existed = Main::FileExists(path);
     const bool append = host_.AppendTicked();
+    // Tested before opening, since opening to append creates a missing file.
+    const bool existed = append && Main::FileExists(path);
     files_.Open(kFileNumber, path, append ? OpenMode::Append : OpenMode::Output);
     if (!(append && existed))
       files_.WriteLine(kFileNumber, "!Type:Invst");
