@@ -8,6 +8,7 @@ namespace corvane {
 namespace {
 
 using testing::ClosingBlock;
+using testing::Messages;
 using testing::Qif;
 using testing::ReadFile;
 using testing::RunFixture;
@@ -20,10 +21,7 @@ protected:
                 "InputFile= " + host.inputFile, "OutFilePath= " + host.outputPath});
   }
   void ExpectFailedOpening(const std::string& text) {
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, text);
-    EXPECT_EQ(host.messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(host.messages[0].title, "KXCorvane");
+    EXPECT_EQ(host.messages, Messages({{text, MessageIcon::None, "KXCorvane"}}));
     EXPECT_EQ(host.runCaption, "Run");
     EXPECT_EQ(host.viewLogCaption, "View Log");
     EXPECT_FALSE(host.viewLogEnabled);
@@ -196,10 +194,8 @@ TEST_F(EngineTest, ALogThatCannotBeWrittenEndsTheRunInItsHandler) {
   testing::WriteFile(dir / "disk/filler", std::string(4096, 'x'));
   host.outputPath = dir / "disk";
   Run();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Error 61 Disk full in cmdRun.");
-  EXPECT_EQ(host.messages[0].icon, MessageIcon::Critical);
-  EXPECT_EQ(host.messages[0].title, "KX Corvane cmdRun");
+  EXPECT_EQ(host.messages, Messages({{"Error 61 Disk full in cmdRun.", MessageIcon::Critical,
+                                      "KX Corvane cmdRun"}}));
   EXPECT_EQ(host.runCaption, "Run");
   EXPECT_FALSE(host.viewLogEnabled);
   EXPECT_FALSE(std::filesystem::exists(dir / "disk/Acme.qif"));

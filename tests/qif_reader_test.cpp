@@ -6,6 +6,7 @@
 namespace corvane {
 namespace {
 
+using testing::Messages;
 using testing::Qif;
 using testing::RunFixture;
 
@@ -15,6 +16,11 @@ std::vector<std::string> SecuritiesOf(Store& store) {
   for (int s = 1; s <= store.SecPayCount; ++s)
     found.push_back(store.Securities(s).Name + ":" + std::to_string(store.Securities(s).Qty));
   return found;
+}
+
+// The one message a failed reading shows.
+Messages ReaderError(const std::string& text) {
+  return {{text, MessageIcon::Critical, "KX Corvane ReadInputFile"}};
 }
 
 class QifReaderTest : public RunFixture {
@@ -94,10 +100,7 @@ TEST_F(QifReaderTest, AFieldBeforeTheFirstDateIsReportedAndEndsTheRun) {
   UseInput(Qif({"!Type:Invst", "YAcme", "D1", "YAcme"}));
   Run();
   const std::string text = "Error 9 Out of range in ReadInputFile.";
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, text);
-  EXPECT_EQ(host.messages[0].icon, MessageIcon::Critical);
-  EXPECT_EQ(host.messages[0].title, "KX Corvane ReadInputFile");
+  EXPECT_EQ(host.messages, ReaderError(text));
   EXPECT_EQ(LogTail(), "Lines: 2\tTrans: 0\tSec: 0\r\n" + testing::ClosingBlock());
   EXPECT_NE(Output("in.log").find(text + "\r\nLines: 2"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "Acme.qif"));
@@ -115,8 +118,7 @@ TEST_F(QifReaderTest, FiveThousandTransactionsFitAndTheNextIsOutOfRange) {
 
   UseInput(input + Qif({"D5001", "YS0"}));
   Run();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Error 9 Out of range in ReadInputFile.");
+  EXPECT_EQ(host.messages, ReaderError("Error 9 Out of range in ReadInputFile."));
   EXPECT_EQ(host.panels["Trans"], "Trans: 5001");
   EXPECT_NE(LogTail().find("Lines: 10002\tTrans: 5001\tSec: 7\r\n"), std::string::npos);
 }
@@ -133,8 +135,7 @@ TEST_F(QifReaderTest, TheLineAfterLine32767Overflows) {
 
   UseInput(input + "!Type:Invst\r\n");
   Run();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Error 6 Overflow in ReadInputFile.");
+  EXPECT_EQ(host.messages, ReaderError("Error 6 Overflow in ReadInputFile."));
   EXPECT_EQ(engine.store().LineCount, 32767);
   EXPECT_NE(LogTail().find("Lines: 32767\tTrans: 0\tSec: 0\r\n"), std::string::npos);
 }
@@ -181,8 +182,7 @@ TEST_F(QifReaderTest, TheFiveThousandAndFirstSecurityEndsTheReading) {
     input += Qif({"D" + std::to_string(n), "YA" + std::to_string(n), "YB" + std::to_string(n)});
   UseInput(input);
   Run();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Error 9 Out of range in ReadInputFile.");
+  EXPECT_EQ(host.messages, ReaderError("Error 9 Out of range in ReadInputFile."));
   EXPECT_EQ(engine.store().SecPayCount, 5001);
   EXPECT_EQ(host.panels["SecPay"], "Sec: 5000");
   EXPECT_NE(LogTail().find("Lines: 7503\tTrans: 2501\tSec: 5001\r\n"), std::string::npos);

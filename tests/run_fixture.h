@@ -10,6 +10,8 @@
 
 namespace corvane::testing {
 
+using Messages = std::vector<ScriptedHost::Message>;
+
 /// QIF text from lines, each ended by CR LF as finance programs write them.
 std::string Qif(std::initializer_list<std::string> lines);
 

@@ -57,4 +57,9 @@ int ScriptedHost::CountOf(const std::string& call) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
+void PrintTo(const ScriptedHost::Message& message, std::ostream* out) {
+  *out << '"' << message.title << "\" (" << (message.icon == MessageIcon::Critical ? "critical" : "no icon")
+       << "): \"" << message.text << '"';
+}
+
 } // namespace corvane::testing

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     std::string text;
     MessageIcon icon;
     std::string title;
+    bool operator==(const Message&) const = default;
   };
 
   std::string InputFileText() override { return inputFile; }
@@ -63,5 +65,8 @@ public:
   /// Runs inside every event pump, after it is recorded.
   std::function<void()> onPump;
 };
+
+/// Shows a message in a test's failure output.
+void PrintTo(const ScriptedHost::Message& message, std::ostream* out);
 
 } // namespace corvane::testing

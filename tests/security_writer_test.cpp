@@ -7,8 +7,14 @@
 namespace corvane {
 namespace {
 
+using testing::Messages;
 using testing::Qif;
 using testing::RunFixture;
+
+// The one message a security file that could not be written shows.
+Messages WriteQifError(const std::string& error) {
+  return {{error + "\r\nin WriteQIF module.", MessageIcon::None, "KXCorvane"}};
+}
 
 class SecurityWriterTest : public RunFixture {
 protected:
@@ -114,10 +120,7 @@ TEST_F(SecurityWriterTest, TheInputInTheOutputFolderIsNeverOverwritten) {
     std::filesystem::remove(dir / "Beta.qif");
     UseInput(input, "AcmeCorp.qif");
     Run();
-    ASSERT_EQ(host.messages.size(), 1u) << append;
-    EXPECT_EQ(host.messages[0].text, "Error 55 File already open\r\nin WriteQIF module.");
-    EXPECT_EQ(host.messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(host.messages[0].title, "KXCorvane");
+    EXPECT_EQ(host.messages, WriteQifError("Error 55 File already open")) << append;
     EXPECT_EQ(Output("AcmeCorp.qif"), input) << append;
     EXPECT_EQ(Output("Beta.qif"), Qif({"!Type:Invst", "D2", "YBeta", "^"}));
     const std::string log = Output("AcmeCorp.log");
@@ -132,8 +135,7 @@ TEST_F(SecurityWriterTest, AReadOnlyFileIsReportedAndTheNextSecurityIsWritten) {
     GTEST_SKIP() << "cannot make a read-only file here";
   std::filesystem::create_symlink(dir / "ro/Locked.qif", dir / "Locked.qif");
   Run();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Error 70 Access denied\r\nin WriteQIF module.");
+  EXPECT_EQ(host.messages, WriteQifError("Error 70 Access denied"));
   EXPECT_EQ(Output("Locked.qif"), "old");
   EXPECT_EQ(Output("Open.qif"), Qif({"!Type:Invst", "D2", "YOpen", "^"}));
   EXPECT_EQ(ResultLines(),
@@ -156,8 +158,7 @@ TEST_F(SecurityWriterTest, AFullDiskKeepsWhatWasWrittenAndGoesOn) {
   std::filesystem::create_symlink(dir / "disk/BigFund.qif", dir / "BigFund.qif");
 
   Run();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Error 61 Disk full\r\nin WriteQIF module.");
+  EXPECT_EQ(host.messages, WriteQifError("Error 61 Disk full"));
   const std::string kept = Output("BigFund.qif");
   EXPECT_GE(kept.size(), 4096u);
   EXPECT_LT(kept.size(), whole.size());
@@ -173,10 +174,7 @@ TEST_F(SecurityWriterTest, AFailedOutputStageEndsTheTableWithItsError) {
   UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "Y" + hugeName, "D3", "YLast"}));
   Run();
   const std::string text = "Error 6 Overflowin WriteOutput.";
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, text);
-  EXPECT_EQ(host.messages[0].icon, MessageIcon::Critical);
-  EXPECT_EQ(host.messages[0].title, "KX Corvane WriteOutput");
+  EXPECT_EQ(host.messages, Messages({{text, MessageIcon::Critical, "KX Corvane WriteOutput"}}));
   EXPECT_EQ(ResultLines(),
             (std::vector<std::string>{"  1  Acme                   Acme.qif                1", text}));
   EXPECT_FALSE(std::filesystem::exists(dir / "Last.qif"));
