@@ -44,7 +44,7 @@ bool SecurityWriter::WriteQIF(Int16 Idx, const std::string& FileName) {
     // Tested before opening, since opening to append creates a missing file.
     const bool existed = append && Main::FileExists(path);
     files_.Open(kFileNumber, path, append ? OpenMode::Append : OpenMode::Output);
-    if (!(append && existed))
+    if (!existed)
       files_.WriteLine(kFileNumber, "!Type:Invst");
     const SecPayRec& security = store_.Securities(Idx);
     for (int k = 1; k <= security.Qty; ++k)
