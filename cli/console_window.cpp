@@ -1,7 +1,7 @@
 #include "console_window.h"
 
 #include "interrupt.h"
-#include "local_clock.h"
+#include "system_clock.h"
 
 #include <cstdio>
 #include <utility>
@@ -88,6 +88,6 @@ void ConsoleWindow::ShowMessage(std::string_view text, MessageIcon,
   std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
-ClockReading ConsoleWindow::Now() { return ReadLocalClock(); }
+ClockReading ConsoleWindow::Now() { return ui::ReadSystemClock(); }
 
 } // namespace corvane::cli

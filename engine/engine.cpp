@@ -76,6 +76,14 @@ void Engine::Run() {
   host_.SetViewLogEnabled(true);
 }
 
+void Engine::CloseAllFiles() {
+  try {
+    files_.CloseAll();
+  } catch (const RunError&) {
+    // The program is ending; what could be written was.
+  }
+}
+
 bool Engine::OpenFiles() {
   bool openedInput = false;
   try {

@@ -29,6 +29,10 @@ public:
   /// failure the user has been told and no file of the run is open.
   bool OpenFiles();
 
+  /// Closes every file of the run, each keeping what was written to it so
+  /// far: for a program that ends in the middle of a run.
+  void CloseAllFiles();
+
   Store& store() { return store_; }
   bool running() const { return running_; }
 

@@ -12,12 +12,13 @@ extern char** environ;
 namespace corvane::testing {
 namespace {
 
-// The log's date and time follow the locale; the tests read them in C.
+// The log's date and time follow the desktop's locale; the tests read them
+// as a US English desktop writes them.
 std::vector<std::string> ChildEnvironment() {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable != nullptr; ++variable)
     variables.emplace_back(*variable);
-  variables.emplace_back("LC_ALL=C");
+  variables.emplace_back("LC_ALL=en_US.UTF-8");
   return variables;
 }
 

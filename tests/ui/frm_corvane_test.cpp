@@ -1,0 +1,391 @@
+#include "drive_list.h"
+#include "folder_list.h"
+#include "frm_corvane.h"
+#include "keyed_status_bar.h"
+#include "run_fixture.h"
+#include "scripted_desktop.h"
+#include "securities_grid.h"
+#include "qt_printing.h"
+#include "temp_dir.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Qif;
+using testing::ReadFile;
+using testing::ScriptedDesktop;
+using testing::TempDir;
+using testing::WriteFile;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// An investment section with one purchase of each of `count` securities.
+std::string InvestmentInput(int count) {
+  std::string text = Qif({"!Type:Invst"});
+  for (int i = 1; i <= count; ++i)
+    text += Qif({"D1/" + std::to_string(i) + "'24", "NBuy", "YFund " + std::to_string(i), "Q10", "^"});
+  return text;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// A click the way the window system delivers one: queued, reaching the
+// button only when events are let through.
+void PostClick(QWidget* button) {
+  const QPointF centre = QRectF(button->rect()).center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QCoreApplication::postEvent(button, new QMouseEvent(type, centre, button->mapToGlobal(centre),
+                                                        Qt::LeftButton,
+                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+  WindowTest() { window.show(); }
+
+  static bool MakeFolders(const TempDir& dir) {
+    for (const char* folder : {"start/sub", "start/other", "vol/data/q"})
+      fs::create_directories(dir.path() / folder);
+    return true;
+  }
+
+  template <class Control>
+  Control* Find(const char* name) {
+    Control* control = window.findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
+  void ChooseInput(const std::string& path) {
+    desktop.dialogAnswers.push_back(Q(path));
+    Click("cmdBrowseInput");
+  }
+  QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
+  QString Caption(const char* name) { return Find<QPushButton>(name)->text(); }
+  QString Panel(const char* key) { return Find<ui::KeyedStatusBar>("StatusBar1")->PanelText(QString::fromLatin1(key)); }
+  ui::FolderList* Dir1() { return Find<ui::FolderList>("Dir1"); }
+  ui::DriveList* Drive1() { return Find<ui::DriveList>("Drive1"); }
+  ui::SecuritiesGrid* Grid() { return Find<ui::SecuritiesGrid>("MSFlexGrid1"); }
+  void ClickEntry(const QString& path, Qt::MouseButton button = Qt::LeftButton) {
+    for (int row = 0; row < Dir1()->count(); ++row) {
+      if (Dir1()->item(row)->data(Qt::UserRole).toString() != path)
+        continue;
+      const QPoint centre = Dir1()->visualItemRect(Dir1()->item(row)).center();
+      QTest::mouseClick(Dir1()->viewport(), button, {}, centre);
+      return;
+    }
+    ADD_FAILURE() << "no entry " << path.toStdString();
+  }
+
+  TempDir dir;
+  bool made = MakeFolders(dir);
+  const QString start = Q(dir / "start");
+  const QString volume = Q(dir / "vol");
+  ScriptedDesktop desktop;
+  ui::frmCorvane window{desktop, start, {QStringLiteral("/"), volume}};
+};
+
+TEST_F(WindowTest, StartsWithTheFolderItWasStartedInAndBlankProgress) {
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("KX Corvane V1.0.1"));
+  EXPECT_EQ(Text("txtOutputPath"), start);
+  EXPECT_EQ(Dir1()->Path(), start);
+  EXPECT_EQ(Drive1()->Drive(), QStringLiteral("/"));
+  EXPECT_TRUE(window.AutoPath()); // although the output box was written while loading
+  EXPECT_EQ(Text("txtInputFile"), QString());
+  EXPECT_TRUE(Find<QLineEdit>("txtInputFile")->isReadOnly());
+  EXPECT_TRUE(Find<QLineEdit>("txtOutputPath")->isReadOnly());
+  EXPECT_EQ(Caption("cmdRun"), QStringLiteral("&Run"));
+  EXPECT_EQ(Caption("cmdViewLog"), QStringLiteral("About"));
+  EXPECT_FALSE(Find<QCheckBox>("OptAppend")->isChecked());
+  for (const char* key : {"Lines", "Trans", "SecPay", "Sorted"})
+    EXPECT_EQ(Panel(key), QString()) << key;
+  ASSERT_EQ(Grid()->RowCount(), 14);
+  for (int row = 0; row < 14; ++row)
+    EXPECT_EQ(Grid()->CellText(row, 0) + Grid()->CellText(row, 1), QString()) << row;
+}
+
+// At 96 DPI a pixel is 15 twips.
+TEST_F(WindowTest, PlacesEveryControlAtItsTwipsOnAFixedSizeWindow) {
+  EXPECT_EQ(window.size(), QSize(580, 332));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  const std::pair<const char*, QRect> places[] = {
+      {"cmdBrowseInput", {8, 4, 73, 25}},  {"txtInputFile", {84, 8, 409, 21}},
+      {"cmdExit", {500, 4, 73, 25}},       {"cmdRun", {500, 32, 73, 25}},
+      {"StatusBar1", {0, 310, 580, 22}},   {"Label3", {12, 80, 113, 17}},
+      {"Dir1", {364, 96, 209, 186}},       {"Drive1", {364, 284, 209, 21}},
+      {"Label4", {372, 80, 121, 17}},      {"txtOutputPath", {84, 36, 409, 21}},
+      {"Label1", {8, 40, 69, 17}},         {"MSFlexGrid1", {4, 96, 353, 213}},
+      {"Label2", {180, 80, 121, 17}},      {"cmdViewLog", {500, 60, 73, 25}},
+      {"OptAppend", {180, 60, 161, 17}},
+  };
+  for (const auto& [name, place] : places)
+    EXPECT_EQ(Find<QWidget>(name)->geometry(), place) << name;
+  EXPECT_EQ(Grid()->columnWidth(0), 167);
+  EXPECT_EQ(Grid()->columnWidth(1), 167);
+}
+
+TEST_F(WindowTest, TabsThroughTheControlsInTheirOrder) {
+  const char* order[] = {"cmdBrowseInput", "txtInputFile", "cmdExit",     "cmdRun",
+                         "Dir1",           "Drive1",       "txtOutputPath", "MSFlexGrid1",
+                         "cmdViewLog",     "OptAppend"};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    QWidget* next = Find<QWidget>(order[i - 1])->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus || !next->isVisible())
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next->objectName().toStdString(), order[i]) << "after " << order[i - 1];
+  }
+}
+
+TEST_F(WindowTest, TheFirstInputChoiceMovesTheOutputFolderAndALaterOneDoesNot) {
+  ChooseInput(dir / "vol/data/q/in.qif");
+  EXPECT_EQ(Text("txtInputFile"), Q(dir / "vol/data/q/in.qif"));
+  EXPECT_EQ(Dir1()->Path(), Q(dir / "vol/data/q"));
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "vol/data/q"));
+  EXPECT_EQ(Drive1()->Drive(), volume);
+  EXPECT_FALSE(window.AutoPath());
+
+  ChooseInput(dir / "start/other/b.qif");
+  EXPECT_EQ(Text("txtInputFile"), Q(dir / "start/other/b.qif"));
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "vol/data/q"));
+  EXPECT_EQ(Drive1()->Drive(), volume);
+
+  ASSERT_EQ(desktop.dialogs.size(), 2u);
+  EXPECT_EQ(desktop.dialogs[0].title, QStringLiteral("Select QIF input file to be sorted"));
+  EXPECT_EQ(desktop.dialogs[0].filters,
+            QStringList({"QIF (*.qif)", "Text (*.txt)", "All (*.*)"}));
+  EXPECT_EQ(desktop.dialogs[0].offered, QString());
+  EXPECT_EQ(desktop.dialogs[1].offered, Q(dir / "vol/data/q/in.qif"));
+}
+
+TEST_F(WindowTest, AFolderOpenedByHandFirstStaysTheOutputFolder) {
+  ClickEntry(Q(dir / "start/sub"));
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
+  EXPECT_FALSE(window.AutoPath());
+
+  ChooseInput(dir / "vol/data/q/in.qif");
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
+  EXPECT_EQ(Drive1()->Drive(), QStringLiteral("/"));
+}
+
+TEST_F(WindowTest, AChoiceInTheShownFolderLeavesTheNextChoiceFreeToMoveIt) {
+  ChooseInput(dir / "start/here.qif");
+  EXPECT_EQ(Text("txtOutputPath"), start);
+  EXPECT_TRUE(window.AutoPath());
+
+  ChooseInput(dir / "vol/data/q/in.qif");
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "vol/data/q"));
+}
+
+TEST_F(WindowTest, ACancelledDialogChangesNothing) {
+  desktop.dialogAnswers.push_back(std::nullopt);
+  Click("cmdBrowseInput");
+  EXPECT_EQ(Text("txtInputFile"), QString());
+  EXPECT_EQ(Text("txtOutputPath"), start);
+  EXPECT_TRUE(window.AutoPath());
+
+  ChooseInput(dir / "start/here.qif");
+  desktop.dialogAnswers.push_back(std::nullopt);
+  Click("cmdBrowseInput");
+  EXPECT_EQ(Text("txtInputFile"), Q(dir / "start/here.qif"));
+  EXPECT_EQ(desktop.dialogs.back().offered, Q(dir / "start/here.qif"));
+}
+
+TEST_F(WindowTest, AFileInTheRootFolderOpensTheRootFolder) {
+  ChooseInput("/x.qif");
+  EXPECT_EQ(Dir1()->Path(), QStringLiteral("/"));
+  EXPECT_EQ(Text("txtOutputPath"), QStringLiteral("/"));
+  EXPECT_EQ(Drive1()->Drive(), QStringLiteral("/"));
+}
+
+TEST_F(WindowTest, ADriveOpensTheFolderLastOpenedOnIt) {
+  Drive1()->setCurrentIndex(Drive1()->findData(volume));
+  EXPECT_EQ(Dir1()->Path(), volume); // its root at first
+  EXPECT_EQ(Text("txtOutputPath"), volume);
+  EXPECT_FALSE(window.AutoPath());
+
+  ClickEntry(Q(dir / "vol/data"));
+  Drive1()->setCurrentIndex(Drive1()->findData(QStringLiteral("/")));
+  EXPECT_EQ(Text("txtOutputPath"), start);
+  Drive1()->setCurrentIndex(Drive1()->findData(volume));
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "vol/data"));
+}
+
+TEST_F(WindowTest, TheFolderListOpensOnAnyClickAndOnEnterButNotOnArrowKeys) {
+  ClickEntry(Q(dir / "start/sub"), Qt::RightButton);
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
+
+  ClickEntry(start); // the folder above
+  EXPECT_EQ(Text("txtOutputPath"), start);
+
+  Dir1()->setFocus();
+  QTest::keyClick(Dir1(), Qt::Key_Down);
+  QTest::keyClick(Dir1(), Qt::Key_Down);
+  EXPECT_EQ(Text("txtOutputPath"), start);
+  EXPECT_EQ(Dir1()->HighlightedPath(), Q(dir / "start/sub"));
+  QTest::keyClick(Dir1(), Qt::Key_Return);
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
+}
+
+TEST_F(WindowTest, ADoubleClickOpensOneFolderNotTwo) {
+  ClickEntry(Q(dir / "start/other"));
+  ClickEntry(start);
+  const int row = Dir1()->currentRow() + 2; // "sub", after "other"
+  const QPoint centre = Dir1()->visualItemRect(Dir1()->item(row)).center();
+  // As the window system delivers a double click: press, release, then a
+  // double click in place of the second press, and its release.
+  QTest::mouseClick(Dir1()->viewport(), Qt::LeftButton, {}, centre);
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, centre, Dir1()->viewport()->mapToGlobal(centre),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Dir1()->viewport(), &doubleClick);
+  QTest::mouseRelease(Dir1()->viewport(), Qt::LeftButton, {}, centre);
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
+}
+
+class WindowRunTest : public WindowTest {
+protected:
+  void UseInput(const std::string& bytes) {
+    WriteFile(data / "in.qif", bytes);
+    ChooseInput(data / "in.qif");
+  }
+  std::string Log() const { return ReadFile(data / "in.log"); }
+
+  const fs::path data = dir.path() / "vol/data";
+};
+
+TEST_F(WindowRunTest, ARunShowsItsProgressWritesItsFilesAndOpensItsLog) {
+  UseInput(Qif({"!Type:Bank", "D1/1'24", "^"}) + InvestmentInput(2));
+  EXPECT_EQ(Text("txtOutputPath"), Q(data.string()));
+  Click("cmdRun");
+
+  EXPECT_EQ(Panel("Lines"), QStringLiteral("Lines: 14"));
+  EXPECT_EQ(Panel("Trans"), QStringLiteral("Trans: 2"));
+  EXPECT_EQ(Panel("SecPay"), QStringLiteral("Sec: 2"));
+  EXPECT_EQ(Panel("Sorted"), QStringLiteral("QIF files: 2"));
+  EXPECT_EQ(Grid()->CellText(0, 0), QStringLiteral("Fund 1"));
+  EXPECT_EQ(Grid()->CellText(1, 1), QStringLiteral("Fund2.qif"));
+  EXPECT_EQ(Grid()->RowCount(), 14);
+  EXPECT_TRUE(fs::exists(data / "Fund1.qif"));
+  EXPECT_TRUE(fs::exists(data / "Fund2.qif"));
+  EXPECT_EQ(CountOf(Log(), "Processing Log"), 1);
+
+  EXPECT_EQ(Caption("cmdRun"), QStringLiteral("&Run"));
+  EXPECT_EQ(Caption("cmdViewLog"), QStringLiteral("View Log"));
+  EXPECT_TRUE(Find<QPushButton>("cmdViewLog")->isEnabled());
+  Click("cmdViewLog");
+  EXPECT_EQ(desktop.editedFiles, QStringList({Q(data / "in.log")}));
+  EXPECT_EQ(desktop.aboutBoxes, 0);
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(WindowRunTest, TheAboutButtonShowsTheAboutBoxUntilTheFirstRun) {
+  Click("cmdViewLog");
+  EXPECT_EQ(desktop.aboutBoxes, 1);
+  EXPECT_TRUE(desktop.editedFiles.isEmpty());
+}
+
+TEST_F(WindowRunTest, AnEditorThatCannotStartIsReported) {
+  UseInput(InvestmentInput(1));
+  Click("cmdRun");
+  desktop.editorStarts = false;
+  Click("cmdViewLog");
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].title, QStringLiteral("KXCorvane"));
+  EXPECT_TRUE(desktop.messages[0].text.contains(Q(data / "in.log")));
+}
+
+TEST_F(WindowRunTest, StopClickedWhileReadingEndsTheRunWithoutSecurityFiles) {
+  UseInput(InvestmentInput(3));
+  PostClick(Find<QPushButton>("cmdRun")); // reaches the button at the first pump
+  Click("cmdRun");
+
+  EXPECT_FALSE(fs::exists(data / "Fund1.qif"));
+  EXPECT_EQ(CountOf(Log(), "Processing Log"), 1);
+  EXPECT_EQ(CountOf(Log(), "Lines:"), 1);
+  EXPECT_EQ(CountOf(Log(), "Security"), 0);
+  EXPECT_EQ(Panel("Lines"), QStringLiteral("Lines: 1")); // the first pump follows the header
+  EXPECT_EQ(Panel("Trans"), QString());
+  EXPECT_EQ(Panel("Sorted"), QString());
+  EXPECT_EQ(Caption("cmdRun"), QStringLiteral("&Run"));
+  EXPECT_TRUE(Find<QPushButton>("cmdViewLog")->isEnabled());
+}
+
+TEST_F(WindowRunTest, TheNextRunBringsTheGridBackToFourteenEmptyRows) {
+  UseInput(InvestmentInput(20));
+  Click("cmdRun");
+  ASSERT_EQ(Grid()->RowCount(), 20);
+  EXPECT_EQ(Grid()->CellText(19, 0), QStringLiteral("Fund 20"));
+  EXPECT_EQ(Grid()->CellText(19, 1), QStringLiteral("Fund20.qif"));
+
+  ChooseInput(data / "missing.qif");
+  Click("cmdRun");
+  ASSERT_EQ(Grid()->RowCount(), 14);
+  for (int row = 0; row < 14; ++row)
+    EXPECT_EQ(Grid()->CellText(row, 0) + Grid()->CellText(row, 1), QString()) << row;
+  EXPECT_EQ(Panel("Lines"), QStringLiteral("Lines:"));
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0],
+            (ScriptedDesktop::Message{"Error 53 File not found\nin OpenFiles module.",
+                                      MessageIcon::None, "KXCorvane"}));
+  EXPECT_FALSE(Find<QPushButton>("cmdViewLog")->isEnabled());
+}
+
+// A click that waited while the button read "Stop" must not start a second
+// run once the first has ended: here the input has no investment section,
+// so the run lets no event through until it is over.
+TEST_F(WindowRunTest, AClickMadeWhileTheRunLetNoEventsThroughStartsNoSecondRun) {
+  UseInput(Qif({"!Type:Bank", "D1/1'24", "T5.00", "^"}));
+  PostClick(Find<QPushButton>("cmdRun"));
+  Click("cmdRun");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(CountOf(Log(), "Processing Log"), 1);
+
+  Click("cmdRun"); // a click made after the run is a new run
+  EXPECT_EQ(CountOf(Log(), "Processing Log"), 2);
+}
+
+TEST_F(WindowRunTest, ExitEndsTheProgramAtOnceKeepingTheLogWrittenSoFar) {
+  UseInput(InvestmentInput(3));
+  EXPECT_EXIT(
+      {
+        PostClick(Find<QPushButton>("cmdExit"));
+        Click("cmdRun");
+      },
+      ::testing::ExitedWithCode(0), "");
+  const std::string log = Log();
+  EXPECT_EQ(CountOf(log, "InputFile= "), 1);
+  EXPECT_EQ(CountOf(log, "OutFilePath= "), 1);
+  EXPECT_EQ(CountOf(log, "Lines:"), 0); // the reader never finished
+  EXPECT_FALSE(fs::exists(data / "Fund1.qif"));
+}
+
+TEST_F(WindowRunTest, TheCloseBoxDuringARunActsAsExit) {
+  UseInput(InvestmentInput(3));
+  EXPECT_EXIT(
+      {
+        QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+        Click("cmdRun");
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(CountOf(Log(), "OutFilePath= "), 1);
+  EXPECT_EQ(CountOf(Log(), "Lines:"), 0);
+}
+
+} // namespace
+} // namespace corvane

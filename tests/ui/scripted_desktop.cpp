@@ -1,0 +1,28 @@
+#include "scripted_desktop.h"
+
+namespace corvane::testing {
+
+std::optional<QString> ScriptedDesktop::ChooseOpenFile(QWidget*, const QString& title,
+                                                       const QStringList& filters,
+                                                       const QString& offered) {
+  dialogs.push_back({title, filters, offered});
+  if (dialogAnswers.empty())
+    return std::nullopt;
+  std::optional<QString> answer = dialogAnswers.front();
+  dialogAnswers.pop_front();
+  return answer;
+}
+
+void ScriptedDesktop::ShowMessage(QWidget*, const QString& text, MessageIcon icon,
+                                  const QString& title) {
+  messages.push_back({text, icon, title});
+}
+
+void ScriptedDesktop::ShowAboutBox(QWidget*) { ++aboutBoxes; }
+
+bool ScriptedDesktop::OpenInTextEditor(const QString& path) {
+  editedFiles.append(path);
+  return editorStarts;
+}
+
+} // namespace corvane::testing

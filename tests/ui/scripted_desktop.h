@@ -1,0 +1,47 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace corvane::testing {
+
+/// A desktop that answers the window's dialogs from a script and records
+/// what the window asked of it.
+class ScriptedDesktop : public ui::Desktop {
+public:
+  struct DialogCall {
+    QString title;
+    QStringList filters;
+    QString offered;
+  };
+  struct Message {
+    QString text;
+    MessageIcon icon;
+    QString title;
+    bool operator==(const Message&) const = default;
+  };
+
+  std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& title,
+                                        const QStringList& filters,
+                                        const QString& offered) override;
+  void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                   const QString& title) override;
+  void ShowAboutBox(QWidget* owner) override;
+  bool OpenInTextEditor(const QString& path) override;
+
+  /// The dialog's next answers, first first; nothing stands for Cancel.
+  std::deque<std::optional<QString>> dialogAnswers;
+  bool editorStarts = true;
+
+  std::vector<DialogCall> dialogs;
+  std::vector<Message> messages;
+  int aboutBoxes = 0;
+  QStringList editedFiles;
+};
+
+} // namespace corvane::testing

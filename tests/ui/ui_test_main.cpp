@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+// Widget tests run on Qt's offscreen platform, at the 96 DPI the window's
+// layout is worked out for, with no display needed.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  // Exit tests end a forked copy of the test, which writes into the same
+  // temporary folder as the test that checks the files afterwards.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}

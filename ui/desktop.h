@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace corvane::ui {
+
+/// What the window asks of the desktop around it: the modal dialogs and
+/// message boxes that wait for the user, and the programs it starts. The
+/// program uses `QtDesktop`; tests answer in its place, so that no real
+/// dialog ever waits for a person in a test.
+class Desktop {
+public:
+  virtual ~Desktop() = default;
+
+  /// An open-file dialog offering `offered`; the chosen file's full path,
+  /// or nothing when the user cancelled.
+  virtual std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& title,
+                                                const QStringList& filters,
+                                                const QString& offered) = 0;
+  /// A modal message with an OK button.
+  virtual void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                           const QString& title) = 0;
+  /// The program's About box, modal.
+  virtual void ShowAboutBox(QWidget* owner) = 0;
+  /// Opens `path` in the desktop's text editor without waiting for it;
+  /// false when no editor could be started.
+  virtual bool OpenInTextEditor(const QString& path) = 0;
+};
+
+} // namespace corvane::ui

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane::ui {
+
+/// The folder part of a file path: the text before its last "/", or the
+/// whole text when it has none. A file in the root folder gives "".
+QString GetFilePath(const QString& FileName);
+
+} // namespace corvane::ui

@@ -1,0 +1,58 @@
+#include "fitting_font.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+
+namespace corvane::ui {
+namespace {
+
+constexpr double kSmallestPointSize = 6.0;
+constexpr double kStep = 0.5;
+constexpr int kButtonPadding = 6; // each side of a button's caption
+
+QString Shown(QString caption) { return caption.remove(QLatin1Char('&')); }
+
+// The room a widget's caption needs at `font`, chrome included.
+QSize NeededRoom(const QWidget* widget, const QFont& font) {
+  const QFontMetrics metrics(font);
+  if (const auto* button = qobject_cast<const QPushButton*>(widget))
+    return {metrics.horizontalAdvance(Shown(button->text())) + 2 * kButtonPadding,
+            metrics.height() + 2};
+  if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+    const QStyle* style = box->style();
+    return {style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
+                metrics.horizontalAdvance(box->text()) + 2,
+            metrics.height()};
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(widget))
+    return {metrics.horizontalAdvance(label->text()) + 2 * std::max(0, label->indent()) + 2, metrics.height()};
+  return {0, 0};
+}
+
+bool AllFit(const QList<QWidget*>& widgets, const QFont& font) {
+  for (const QWidget* widget : widgets) {
+    const QSize room = NeededRoom(widget, font);
+    if (room.width() > widget->width() || room.height() > widget->height())
+      return false;
+  }
+  return true;
+}
+
+} // namespace
+
+QFont FittingFont(QFont font, const QList<QWidget*>& widgets) {
+  for (double size = font.pointSizeF(); size > kSmallestPointSize; size -= kStep) {
+    font.setPointSizeF(size);
+    if (AllFit(widgets, font))
+      return font;
+  }
+  font.setPointSizeF(kSmallestPointSize);
+  return font;
+}
+
+} // namespace corvane::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+namespace corvane::ui {
+
+/// A list of folders: the open folder with every folder above it, then its
+/// direct subfolders, one entry each, indented by depth. One entry is
+/// highlighted, which need not be the open folder; each stands for a full
+/// path.
+///
+/// The list only reports mouse-button releases and key presses; opening the
+/// highlighted entry on them is the window's business. Setting the open
+/// folder to a different one, whoever does it, re-lists the entries and
+/// emits `Changed`.
+class FolderList : public QListWidget {
+  Q_OBJECT
+
+public:
+  FolderList(const QString& folder, QWidget* parent);
+
+  /// The open folder's full path.
+  QString Path() const { return path_; }
+  /// Opens `folder`. The empty text stands for the root folder; a folder
+  /// that no longer exists opens the nearest one above it that does.
+  void SetPath(const QString& folder);
+  /// The full path of the highlighted entry.
+  QString HighlightedPath() const;
+
+signals:
+  void Changed();
+  /// A key was pressed, with its character code (13 for Enter).
+  void KeyPressed(int keyAscii);
+  void MouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  void Relist();
+  void AddEntry(const QString& name, const QString& path, int depth, bool open);
+
+  QString path_;
+};
+
+} // namespace corvane::ui

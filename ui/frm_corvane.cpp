@@ -1,0 +1,333 @@
+#include "frm_corvane.h"
+
+#include "desktop.h"
+#include "display_text.h"
+#include "drive_list.h"
+#include "file_path.h"
+#include "fitting_font.h"
+#include "folder_list.h"
+#include "keyed_status_bar.h"
+#include "program_icon.h"
+#include "securities_grid.h"
+#include "stop_flag.h"
+#include "system_clock.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+namespace corvane::ui {
+namespace {
+
+constexpr int kClientWidth = 8700;
+constexpr int kClientHeight = 4980;
+constexpr int kGridRows = 14;
+constexpr int kGridColumnWidth = 2500;
+constexpr int kGridWidth = 5300;
+
+// A run lets window events through at most this often: often enough that a
+// click on Stop or Exit takes effect at once, seldom enough that reading
+// thousands of lines does not pay for a repaint each.
+constexpr qint64 kPumpIntervalMs = 15;
+
+constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+
+const QStringList kPanelKeys = {QStringLiteral("Lines"), QStringLiteral("Trans"),
+                                QStringLiteral("SecPay"), QStringLiteral("Sorted")};
+const QStringList kInputFilters = {QStringLiteral("QIF (*.qif)"), QStringLiteral("Text (*.txt)"),
+                                   QStringLiteral("All (*.*)")};
+
+bool IsUserInput(const QEvent* event) {
+  switch (event->type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool IsEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress)
+    return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+} // namespace
+
+frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
+                       const QStringList& volumeRoots)
+    : QWidget(nullptr, kFixedWindow), desktop_(desktop),
+      twips_(QGuiApplication::primaryScreen()->logicalDotsPerInch()) {
+  setObjectName(QStringLiteral("frmCorvane"));
+  setWindowTitle(QStringLiteral("KX Corvane"));
+  setWindowIcon(ProgramIcon());
+  setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
+  CreateControls(startFolder, volumeRoots);
+  PlaceControls();
+  ConnectHandlers();
+  Form_Load();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  move(screen.center() - rect().center());
+}
+
+void frmCorvane::CreateControls(const QString& startFolder, const QStringList& volumeRoots) {
+  cmdBrowseInput = NewButton(QStringLiteral("&Input file"), QStringLiteral("cmdBrowseInput"));
+  txtInputFile = NewLockedBox(QStringLiteral("txtInputFile"));
+  cmdExit = NewButton(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+  cmdRun = NewButton(QStringLiteral("&Run"), QStringLiteral("cmdRun"));
+  StatusBar1 = new KeyedStatusBar(kPanelKeys, this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  Label3 = NewLabel(QStringLiteral("Securities."), QStringLiteral("Label3"));
+  Dir1 = new FolderList(startFolder, this);
+  Dir1->setObjectName(QStringLiteral("Dir1"));
+  Drive1 = new DriveList(volumeRoots, Dir1->Path(), this);
+  Drive1->setObjectName(QStringLiteral("Drive1"));
+  Label4 = NewLabel(QStringLiteral("Output Path selection."), QStringLiteral("Label4"));
+  txtOutputPath = NewLockedBox(QStringLiteral("txtOutputPath"));
+  Label1 = NewLabel(QStringLiteral("Output path ->"), QStringLiteral("Label1"));
+  MSFlexGrid1 = new SecuritiesGrid(this);
+  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+  Label2 = NewLabel(QStringLiteral("Output Filename"), QStringLiteral("Label2"));
+  cmdViewLog = NewButton(QStringLiteral("About"), QStringLiteral("cmdViewLog"));
+  OptAppend = new QCheckBox(QStringLiteral("Append to existing QIF files"), this);
+  OptAppend->setObjectName(QStringLiteral("OptAppend"));
+
+  const QList<QWidget*> tabOrder = {cmdBrowseInput, txtInputFile,  cmdExit,     cmdRun,
+                                    Dir1,           Drive1,        txtOutputPath, MSFlexGrid1,
+                                    cmdViewLog,     OptAppend};
+  for (qsizetype i = 1; i < tabOrder.size(); ++i)
+    setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+// No button is a default or a cancel button: Enter acts on the focused
+// button alone, and Esc does nothing.
+QPushButton* frmCorvane::NewButton(const QString& caption, const QString& name) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  button->installEventFilter(this);
+  return button;
+}
+
+// Read-only for the user, but the text can still be selected and copied.
+QLineEdit* frmCorvane::NewLockedBox(const QString& name) {
+  auto* box = new QLineEdit(this);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  return box;
+}
+
+QLabel* frmCorvane::NewLabel(const QString& caption, const QString& name) {
+  auto* label = new QLabel(caption, this);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+void frmCorvane::PlaceControls() {
+  struct Place {
+    QWidget* control;
+    int left, top, width, height;
+  };
+  const Place places[] = {
+      {cmdBrowseInput, 120, 60, 1095, 375},  {txtInputFile, 1260, 120, 6135, 315},
+      {cmdExit, 7500, 60, 1095, 375},        {cmdRun, 7500, 480, 1095, 375},
+      {StatusBar1, 0, 4650, 8700, 330},      {Label3, 180, 1200, 1695, 255},
+      {Dir1, 5460, 1440, 3135, 2790},        {Drive1, 5460, 4260, 3135, 315},
+      {Label4, 5580, 1200, 1815, 255},       {txtOutputPath, 1260, 540, 6135, 315},
+      {Label1, 120, 600, 1035, 255},         {MSFlexGrid1, 60, 1440, 5295, 3195},
+      {Label2, 2700, 1200, 1815, 255},       {cmdViewLog, 7500, 900, 1095, 375},
+      {OptAppend, 2700, 900, 2415, 255},
+  };
+  for (const Place& place : places)
+    place.control->setGeometry(twips_.ToPixels(place.left, place.top, place.width, place.height));
+
+  setFont(FittingFont(QApplication::font(), {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog,
+                                             OptAppend, Label1, Label2, Label3, Label4}));
+  MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
+  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+}
+
+void frmCorvane::ConnectHandlers() {
+  connect(cmdBrowseInput, &QPushButton::clicked, this, &frmCorvane::cmdBrowseInput_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &frmCorvane::cmdExit_Click);
+  connect(cmdRun, &QPushButton::clicked, this, &frmCorvane::cmdRun_Click);
+  connect(cmdViewLog, &QPushButton::clicked, this, &frmCorvane::cmdViewLog_Click);
+  connect(txtOutputPath, &QLineEdit::textChanged, this, &frmCorvane::txtOutputPath_Change);
+  // Each volume keeps the folder last opened on it, as a drive keeps its
+  // current folder.
+  connect(Dir1, &FolderList::Changed, this, [this] { Drive1->RememberFolder(Dir1->Path()); });
+  connect(Dir1, &FolderList::Changed, this, &frmCorvane::Dir1_Change);
+  connect(Dir1, &FolderList::KeyPressed, this, &frmCorvane::Dir1_KeyPress);
+  connect(Dir1, &FolderList::MouseReleased, this, &frmCorvane::Dir1_MouseUp);
+  connect(Drive1, &DriveList::Changed, this, &frmCorvane::Drive1_Change);
+}
+
+void frmCorvane::Form_Load() {
+  txtOutputPath->setText(Dir1->Path());
+  MSFlexGrid1->setColumnWidth(0, twips_.ToPixels(kGridColumnWidth));
+  MSFlexGrid1->setColumnWidth(1, twips_.ToPixels(kGridColumnWidth));
+  MSFlexGrid1->SetRowCount(kGridRows);
+  MSFlexGrid1->Refresh();
+  MSFlexGrid1->resize(twips_.ToPixels(kGridWidth), MSFlexGrid1->height());
+  autoPath_ = true;
+  setWindowTitle(QStringLiteral("KX Corvane V") + QString::fromStdString(VersionText()));
+  Main::StopFlag = false;
+}
+
+void frmCorvane::cmdBrowseInput_Click() {
+  const std::optional<QString> file = desktop_.ChooseOpenFile(
+      this, QStringLiteral("Select QIF input file to be sorted"), kInputFilters, dialogFileName_);
+  if (!file)
+    return;
+  dialogFileName_ = *file;
+  txtInputFile->setText(*file);
+  if (!autoPath_)
+    return;
+  Dir1->SetPath(GetFilePath(txtInputFile->text()));
+  Drive1->SetDriveFrom(Dir1->Path());
+}
+
+void frmCorvane::txtOutputPath_Change() { autoPath_ = false; }
+
+void frmCorvane::Dir1_Change() { txtOutputPath->setText(Dir1->Path()); }
+
+void frmCorvane::Dir1_KeyPress(int keyAscii) {
+  if (keyAscii == 13)
+    Dir1->SetPath(Dir1->HighlightedPath());
+}
+
+void frmCorvane::Dir1_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+  Dir1->SetPath(Dir1->HighlightedPath());
+}
+
+void frmCorvane::Drive1_Change() { Dir1->SetPath(Drive1->CurrentFolder()); }
+
+void frmCorvane::cmdRun_Click() {
+  const bool starting = !engine_.running();
+  if (starting)
+    sincePump_.invalidate();
+  engine_.RunClicked();
+  if (!starting)
+    return;
+  RefreshProgress();
+  DropClicksMadeDuringRun();
+}
+
+// A click on the button while it read "Stop" but no events were let through
+// (the output stage, the log) waits in the queue until the run has ended,
+// when the button reads "Run" again. Taken then, it would start a second
+// run over the same input, appending its transactions a second time; the
+// user meant to stop, so such clicks are dropped.
+void frmCorvane::DropClicksMadeDuringRun() {
+  droppingRunClicks_ = true;
+  QCoreApplication::processEvents();
+  droppingRunClicks_ = false;
+}
+
+void frmCorvane::cmdViewLog_Click() {
+  if (cmdViewLog->text() == QLatin1String("About")) {
+    desktop_.ShowAboutBox(this);
+    return;
+  }
+  const QString log = QFile::decodeName(QByteArray::fromStdString(engine_.store().LogFileName));
+  if (!desktop_.OpenInTextEditor(log))
+    desktop_.ShowMessage(this, QStringLiteral("No text editor could be started to show the log\n%1").arg(log),
+                         MessageIcon::None, QString::fromLatin1(kAppTitle));
+}
+
+// Ends the program at once, also in the middle of a run: the run's files
+// keep everything written to them so far, and nothing else runs.
+void frmCorvane::cmdExit_Click() {
+  engine_.CloseAllFiles();
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+void frmCorvane::closeEvent(QCloseEvent* event) {
+  if (engine_.running())
+    cmdExit_Click();
+  event->accept();
+}
+
+bool frmCorvane::eventFilter(QObject* watched, QEvent* event) {
+  if (droppingRunClicks_ && watched == cmdRun && IsUserInput(event))
+    return true;
+  if (IsEnter(event)) {
+    static_cast<QPushButton*>(watched)->click();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+std::string frmCorvane::InputFileText() { return PathBytes(txtInputFile->text()); }
+
+std::string frmCorvane::OutputPathText() { return PathBytes(txtOutputPath->text()); }
+
+bool frmCorvane::AppendTicked() { return OptAppend->isChecked(); }
+
+// The engine knows the caption as "Run"; on screen it keeps its Alt+R.
+void frmCorvane::SetRunCaption(std::string_view caption) {
+  runCaption_.assign(caption);
+  cmdRun->setText(caption == "Run" ? QStringLiteral("&Run") : DisplayText(caption));
+}
+
+void frmCorvane::SetViewLogCaption(std::string_view caption) {
+  cmdViewLog->setText(DisplayText(caption));
+}
+
+void frmCorvane::SetViewLogEnabled(bool enabled) { cmdViewLog->setEnabled(enabled); }
+
+void frmCorvane::SetPanelText(std::string_view key, std::string_view text) {
+  StatusBar1->SetPanelText(key, text);
+}
+
+void frmCorvane::SetCell(int row, int column, std::string_view text) {
+  MSFlexGrid1->SetCell(row, column, text);
+}
+
+void frmCorvane::AppendRow() { MSFlexGrid1->AppendRow(); }
+
+void frmCorvane::ResetGrid() { MSFlexGrid1->Reset(kGridRows); }
+
+void frmCorvane::PumpEvents() {
+  if (sincePump_.isValid() && sincePump_.elapsed() < kPumpIntervalMs)
+    return;
+  RefreshProgress();
+  QCoreApplication::processEvents();
+  sincePump_.start();
+}
+
+void frmCorvane::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
+  RefreshProgress();
+  desktop_.ShowMessage(this, DisplayText(text), icon, DisplayText(title));
+}
+
+ClockReading frmCorvane::Now() { return ReadSystemClock(); }
+
+void frmCorvane::RefreshProgress() {
+  StatusBar1->Refresh();
+  MSFlexGrid1->Refresh();
+}
+
+} // namespace corvane::ui

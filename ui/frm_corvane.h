@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine.h"
+#include "host.h"
+#include "twips.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvane::ui {
+
+class Desktop;
+class DriveList;
+class FolderList;
+class KeyedStatusBar;
+class SecuritiesGrid;
+
+/// The main window: the input file, the output folder chosen with a folder
+/// list and a drive list, the Append box, Run/Stop, Exit and About/View Log,
+/// the status panels and the securities grid. It is the engine's window:
+/// it owns the engine and the store for the life of the program, and the
+/// engine reads its values and shows its progress through it.
+class frmCorvane : public QWidget, public Host {
+public:
+  /// The window of a program started in `startFolder`, offering the volumes
+  /// mounted at `volumeRoots` in its drive list.
+  frmCorvane(Desktop& desktop, const QString& startFolder, const QStringList& volumeRoots);
+
+  /// Whether choosing an input file still moves the folder list.
+  bool AutoPath() const { return autoPath_; }
+  Engine& engine() { return engine_; }
+
+  std::string InputFileText() override;
+  std::string OutputPathText() override;
+  bool AppendTicked() override;
+
+  std::string RunCaption() override { return runCaption_; }
+  void SetRunCaption(std::string_view caption) override;
+  void SetViewLogCaption(std::string_view caption) override;
+  void SetViewLogEnabled(bool enabled) override;
+
+  void SetPanelText(std::string_view key, std::string_view text) override;
+  void SetCell(int row, int column, std::string_view text) override;
+  void AppendRow() override;
+  void ResetGrid() override;
+  void PumpEvents() override;
+
+  void ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) override;
+  ClockReading Now() override;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void CreateControls(const QString& startFolder, const QStringList& volumeRoots);
+  QPushButton* NewButton(const QString& caption, const QString& name);
+  QLineEdit* NewLockedBox(const QString& name);
+  QLabel* NewLabel(const QString& caption, const QString& name);
+  void PlaceControls();
+  void ConnectHandlers();
+  void Form_Load();
+
+  void cmdBrowseInput_Click();
+  void txtOutputPath_Change();
+  void Dir1_Change();
+  void Dir1_KeyPress(int keyAscii);
+  void Dir1_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
+  void Drive1_Change();
+  void cmdRun_Click();
+  void cmdViewLog_Click();
+  void cmdExit_Click();
+
+  void RefreshProgress();
+  void DropClicksMadeDuringRun();
+
+  Desktop& desktop_;
+  Twips twips_;
+
+  QPushButton* cmdBrowseInput = nullptr;
+  QLineEdit* txtInputFile = nullptr;
+  QPushButton* cmdExit = nullptr;
+  QPushButton* cmdRun = nullptr;
+  KeyedStatusBar* StatusBar1 = nullptr;
+  QLabel* Label3 = nullptr;
+  FolderList* Dir1 = nullptr;
+  DriveList* Drive1 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLineEdit* txtOutputPath = nullptr;
+  QLabel* Label1 = nullptr;
+  SecuritiesGrid* MSFlexGrid1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QPushButton* cmdViewLog = nullptr;
+  QCheckBox* OptAppend = nullptr;
+
+  bool autoPath_ = false;
+  QString dialogFileName_; ///< the file the open-file dialog last returned
+  std::string runCaption_ = "&Run";
+  QElapsedTimer sincePump_;
+  bool droppingRunClicks_ = false;
+  Engine engine_{*this}; // last: it holds on to the window
+};
+
+} // namespace corvane::ui

@@ -1,0 +1,100 @@
+#include "securities_grid.h"
+
+#include "display_text.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+
+namespace corvane::ui {
+
+/// The grid's cells as bytes. The view learns of new rows and changed cells
+/// only at `Publish`; until then it shows the rows it knows.
+class GridModel : public QAbstractTableModel {
+public:
+  using Row = std::array<std::string, SecuritiesGrid::kColumns>;
+
+  explicit GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : published_;
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : SecuritiesGrid::kColumns;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    // Rows dropped by a reset stay in the view until the next publish.
+    if (role != Qt::DisplayRole || !index.isValid() ||
+        std::size_t(index.row()) >= rows_.size())
+      return {};
+    return DisplayText(rows_[std::size_t(index.row())][std::size_t(index.column())]);
+  }
+
+  std::vector<Row>& rows() { return rows_; }
+  void MarkChanged() { changed_ = true; }
+
+  void Publish() {
+    if (!changed_)
+      return;
+    changed_ = false;
+    const int rows = int(rows_.size());
+    if (rows < published_) {
+      beginRemoveRows({}, rows, published_ - 1);
+      published_ = rows;
+      endRemoveRows();
+    } else if (rows > published_) {
+      beginInsertRows({}, published_, rows - 1);
+      published_ = rows;
+      endInsertRows();
+    }
+    if (published_ > 0)
+      emit dataChanged(index(0, 0), index(published_ - 1, SecuritiesGrid::kColumns - 1));
+  }
+
+private:
+  std::vector<Row> rows_;
+  int published_ = 0;
+  bool changed_ = false;
+};
+
+SecuritiesGrid::SecuritiesGrid(QWidget* parent)
+    : QTableView(parent), model_(new GridModel(this)) {
+  setModel(model_);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setWordWrap(false);
+}
+
+void SecuritiesGrid::SetCell(int row, int column, std::string_view text) {
+  model_->rows()[std::size_t(row)][std::size_t(column)].assign(text);
+  model_->MarkChanged();
+}
+
+void SecuritiesGrid::AppendRow() {
+  model_->rows().emplace_back();
+  model_->MarkChanged();
+}
+
+void SecuritiesGrid::Reset(int rows) {
+  model_->rows().assign(std::size_t(rows), {});
+  model_->MarkChanged();
+}
+
+void SecuritiesGrid::SetRowCount(int rows) {
+  model_->rows().resize(std::size_t(rows));
+  model_->MarkChanged();
+}
+
+void SecuritiesGrid::Refresh() { model_->Publish(); }
+
+int SecuritiesGrid::RowCount() const { return model_->rowCount(); }
+
+QString SecuritiesGrid::CellText(int row, int column) const {
+  return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+}
+
+} // namespace corvane::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTableView>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::ui {
+
+class GridModel;
+
+/// A two-column text grid without heading rows or columns: one row a
+/// security, its text as first read and its output file name.
+///
+/// As with the status bar, what a run writes reaches the screen at the next
+/// `Refresh`, so that thousands of rows cost one update, not one each.
+class SecuritiesGrid : public QTableView {
+public:
+  static constexpr int kColumns = 2;
+
+  explicit SecuritiesGrid(QWidget* parent);
+
+  /// Replaces the text of an existing cell; row and column count from 0.
+  void SetCell(int row, int column, std::string_view text);
+  /// Adds one empty row after the last.
+  void AppendRow();
+  /// Empties every cell, then keeps or adds rows up to `rows`, dropping
+  /// the rest.
+  void Reset(int rows);
+  void SetRowCount(int rows);
+  /// Shows what was written since the last refresh.
+  void Refresh();
+
+  /// What the grid shows: its rows and a cell's text.
+  int RowCount() const;
+  QString CellText(int row, int column) const;
+
+private:
+  GridModel* model_;
+};
+
+} // namespace corvane::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <cmath>
+
+namespace corvane::ui {
+
+/// The window's places and sizes are given in twips, 1/1440 inch; the screen
+/// counts in pixels at its logical DPI (15 twips a pixel at 96 DPI).
+class Twips {
+public:
+  explicit Twips(double dotsPerInch) : dotsPerInch_(dotsPerInch) {}
+
+  int ToPixels(int twips) const {
+    return int(std::lround(twips * dotsPerInch_ / 1440.0));
+  }
+  QRect ToPixels(int left, int top, int width, int height) const {
+    return QRect(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+  }
+
+private:
+  double dotsPerInch_;
+};
+
+} // namespace corvane::ui
