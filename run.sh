@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Builds KXCorvane and starts it. Arguments go to the command-line companion.
+# Builds KXCorvane and starts it: the window program, or, given arguments,
+# the command-line companion with them. Relative paths in the arguments are
+# taken from the folder run.sh was called in, and the window starts there.
 set -euo pipefail
-cd "$(dirname "$0")"
+project=$(cd "$(dirname "$0")" && pwd)
+build=$project/build/release
 
-tools/setup.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ $# -eq 0 ]; then
-  echo "The window program is not built yet; starting the command-line companion."
-  echo "Try: ./run.sh --output-dir /tmp/kx-out examples/household.qif"
-  exec build/release/cli/kxcorvane-cli --help
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); the command-line companion kxcorvane-cli sorts without one: $0 [--append] [--output-dir DIR] INPUT..." >&2
+  exit 1
 fi
-exec build/release/cli/kxcorvane-cli "$@"
+
+# The build talks on standard error only, so that the companion's output
+# stays the only thing on standard output.
+KX_BUILD_TARGETS="kxcorvane kxcorvane-cli" \
+  "$project/tools/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+
+if [ $# -gt 0 ]; then
+  exec "$build/cli/kxcorvane-cli" "$@"
+fi
+exec "$build/app/kxcorvane"

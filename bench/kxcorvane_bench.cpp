@@ -6,7 +6,9 @@
 
 #include "engine.h"
 #include "file_table.h"
+#include "full_capacity_input.h"
 #include "host.h"
+#include "measure.h"
 #include "process_log.h"
 #include "qif_reader.h"
 #include "security_writer.h"
@@ -19,87 +21,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using namespace corvane::bench;
 
 namespace {
 
-constexpr int kTransactions = 5000;
 constexpr int kSecurities = 250;
-constexpr int kLinesPerTransaction = 6;
-constexpr int kMaxLines = 32767;
-
-// Investment transactions spread over kSecurities securities, with bank
-// sections in between, up to exactly the largest input a run accepts.
-std::string FullCapacityInput() {
-  std::string text;
-  int lines = 0;
-  auto line = [&](const std::string& s) {
-    text += s;
-    text += "\r\n";
-    ++lines;
-  };
-  const int bankLines = kMaxLines - kTransactions * kLinesPerTransaction;
-  const int sections = 10;
-  const int perSection = kTransactions / sections;
-  unsigned seed = 12345;
-  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
-  for (int section = 0; section < sections; ++section) {
-    line("!Type:Bank");
-    const int bankHere = bankLines / sections - 2 + (section < bankLines % sections ? 1 : 0);
-    for (int i = 0; i < bankHere; ++i)
-      line(i % 3 == 0 ? "D1/" + std::to_string(i % 28 + 1) + "'24"
-                      : i % 3 == 1 ? "T-" + std::to_string(next() % 500) + ".00" : "^");
-    line("!Type:Invst");
-    for (int t = 0; t < perSection; ++t) {
-      const int security = static_cast<int>(next() % kSecurities);
-      line("D" + std::to_string(t % 12 + 1) + "/" + std::to_string(t % 28 + 1) + "'24");
-      line(t % 2 ? "NBuy" : "NDiv");
-      line("YFund Number " + std::to_string(security) + " Growth & Income");
-      line("Q" + std::to_string(next() % 1000) + ".125");
-      line("T" + std::to_string(next() % 100000) + ".50");
-      line("^");
-    }
-  }
-  // Two header lines per section come out of the bank lines' share.
-  if (lines != kMaxLines)
-    std::fprintf(stderr, "generated %d lines instead of %d\n", lines, kMaxLines);
-  return text;
-}
-
-struct ChildResult {
-  double seconds;
-  long peakKiB;
-  int status;
-};
-
-ChildResult RunChild(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const std::string& a : argv)
-    args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  const auto start = Clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::execvp(args[0], args.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  ::wait4(pid, &status, 0, &usage);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  return {seconds, usage.ru_maxrss, status};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // What any tool must at least do: read the file once and write each
 // security's records to its own file.
@@ -194,7 +125,7 @@ int main(int argc, char** argv) {
   const fs::path work = fs::temp_directory_path() / ("kxcorvane-bench-" + std::to_string(::getpid()));
   fs::create_directories(work);
   const std::string input = (work / "full.qif").string();
-  std::ofstream(input, std::ios::binary) << FullCapacityInput();
+  std::ofstream(input, std::ios::binary) << FullCapacityInput(kSecurities);
   const fs::path awkScript = work / "floor.awk";
   std::ofstream(awkScript) << kAwkFloor;
 

@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::string_view kClosingRule =
     "=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
-constexpr std::string_view kCreditLine =
-    "KXCorvane is written and maintained by the KXCorvane developers, "
-    "mail to kxcorvane@example.org";
-constexpr std::string_view kAddressLine =
-    "KXCorvane project, https://kxcorvane.example.org";
 
 constexpr std::size_t kNameWidth = 20;
 constexpr std::size_t kNameField = 23;
@@ -77,8 +72,9 @@ void ProcessLog::WriteOutHeader() {
 
 void ProcessLog::PrintSig() {
   WriteLine(kClosingRule);
-  WriteLine(kCreditLine);
-  WriteLine(kAddressLine);
+  WriteLine(std::string("KXCorvane is written and maintained by the KXCorvane developers, mail to ") +
+            kMailAddress);
+  WriteLine(std::string("KXCorvane project, ") + kWebAddress);
   WriteLine(kClosingRule);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a Debian 12 machine, only when
-# something is missing, then configures and builds one build tree.
+# something is missing, then configures and builds one build tree: all of
+# it, or only the targets named in KX_BUILD_TARGETS (blank-separated).
 #   tools/setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 
@@ -23,4 +24,8 @@ fi
 build_dir=$1
 shift
 cmake -S "$(dirname "$0")/.." -B "$build_dir" -G Ninja "$@" >/dev/null
-cmake --build "$build_dir"
+targets=()
+for target in ${KX_BUILD_TARGETS:-}; do
+  targets+=(--target "$target")
+done
+cmake --build "$build_dir" "${targets[@]}"

@@ -31,6 +31,9 @@ public:
   /// Opens `path` in the desktop's text editor without waiting for it;
   /// false when no editor could be started.
   virtual bool OpenInTextEditor(const QString& path) = 0;
+  /// Starts the program at `path`, with no arguments and no shell, without
+  /// waiting for it; false when it could not be started.
+  virtual bool StartProgram(const QString& path) = 0;
 };
 
 } // namespace corvane::ui

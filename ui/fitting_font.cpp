@@ -29,8 +29,14 @@ QSize NeededRoom(const QWidget* widget, const QFont& font) {
                 metrics.horizontalAdvance(box->text()) + 2,
             metrics.height()};
   }
-  if (const auto* label = qobject_cast<const QLabel*>(widget))
-    return {metrics.horizontalAdvance(label->text()) + 2 * std::max(0, label->indent()) + 2, metrics.height()};
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    // A word-wrapping label may take all its width; it must not grow taller.
+    const int margin = 2 * std::max(0, label->indent()) + 2;
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect text = metrics.boundingRect(QRect(0, 0, widget->width() - margin, 1 << 20),
+                                            flags, label->text());
+    return {text.width() + margin, text.height()};
+  }
   return {0, 0};
 }
 

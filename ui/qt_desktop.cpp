@@ -1,10 +1,12 @@
 #include "qt_desktop.h"
 
-#include "version.h"
+#include "frm_about.h"
+#include "memory_registry.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QUrl>
 
 namespace corvane::ui {
@@ -29,10 +31,13 @@ void QtDesktop::ShowMessage(QWidget* owner, const QString& text, MessageIcon ico
 }
 
 void QtDesktop::ShowAboutBox(QWidget* owner) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About KXCorvane"),
-                  QStringLiteral("KXCorvane\nVersion %1").arg(QString::fromStdString(VersionText())),
-                  QMessageBox::Ok, owner);
+  MemoryRegistry registry = DesktopRegistry();
+  frmAbout box(owner, *this, registry);
   box.exec();
+}
+
+bool QtDesktop::StartProgram(const QString& path) {
+  return QProcess::startDetached(path, {});
 }
 
 // A URL built from the path, never a command line: a log path with blanks,

@@ -16,6 +16,7 @@ public:
                    const QString& title) override;
   void ShowAboutBox(QWidget* owner) override;
   bool OpenInTextEditor(const QString& path) override;
+  bool StartProgram(const QString& path) override;
 };
 
 } // namespace corvane::ui

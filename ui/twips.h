@@ -14,6 +14,7 @@ public:
   int ToPixels(int twips) const {
     return int(std::lround(twips * dotsPerInch_ / 1440.0));
   }
+  float ToTwips(int pixels) const { return float(pixels * 1440.0 / dotsPerInch_); }
   QRect ToPixels(int left, int top, int width, int height) const {
     return QRect(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
   }

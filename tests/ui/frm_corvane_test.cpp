@@ -194,14 +194,14 @@ TEST_F(WindowTest, AChoiceInTheShownFolderLeavesTheNextChoiceFreeToMoveIt) {
 }
 
 TEST_F(WindowTest, ACancelledDialogChangesNothing) {
-  desktop.dialogAnswers.push_back(std::nullopt);
+  desktop.dialogAnswers.push_back(QString());
   Click("cmdBrowseInput");
   EXPECT_EQ(Text("txtInputFile"), QString());
   EXPECT_EQ(Text("txtOutputPath"), start);
   EXPECT_TRUE(window.AutoPath());
 
   ChooseInput(dir / "start/here.qif");
-  desktop.dialogAnswers.push_back(std::nullopt);
+  desktop.dialogAnswers.push_back(QString());
   Click("cmdBrowseInput");
   EXPECT_EQ(Text("txtInputFile"), Q(dir / "start/here.qif"));
   EXPECT_EQ(desktop.dialogs.back().offered, Q(dir / "start/here.qif"));

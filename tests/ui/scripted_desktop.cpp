@@ -8,8 +8,10 @@ std::optional<QString> ScriptedDesktop::ChooseOpenFile(QWidget*, const QString& 
   dialogs.push_back({title, filters, offered});
   if (dialogAnswers.empty())
     return std::nullopt;
-  std::optional<QString> answer = dialogAnswers.front();
+  const QString answer = dialogAnswers.front();
   dialogAnswers.pop_front();
+  if (answer.isEmpty())
+    return std::nullopt;
   return answer;
 }
 
@@ -23,6 +25,11 @@ void ScriptedDesktop::ShowAboutBox(QWidget*) { ++aboutBoxes; }
 bool ScriptedDesktop::OpenInTextEditor(const QString& path) {
   editedFiles.append(path);
   return editorStarts;
+}
+
+bool ScriptedDesktop::StartProgram(const QString& path) {
+  startedPrograms.append(path);
+  return programsStart;
 }
 
 } // namespace corvane::testing

@@ -33,15 +33,19 @@ public:
                    const QString& title) override;
   void ShowAboutBox(QWidget* owner) override;
   bool OpenInTextEditor(const QString& path) override;
+  bool StartProgram(const QString& path) override;
 
-  /// The dialog's next answers, first first; nothing stands for Cancel.
-  std::deque<std::optional<QString>> dialogAnswers;
+  /// The dialog's next answers, first first; an empty text stands for
+  /// Cancel, as does running out of answers.
+  std::deque<QString> dialogAnswers;
   bool editorStarts = true;
+  bool programsStart = true;
 
   std::vector<DialogCall> dialogs;
   std::vector<Message> messages;
   int aboutBoxes = 0;
   QStringList editedFiles;
+  QStringList startedPrograms; ///< every start asked for, failed ones too
 };
 
 } // namespace corvane::testing

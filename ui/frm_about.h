@@ -1,0 +1,63 @@
+#pragma once
+
+#include "registry.h"
+#include "twips.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace corvane::ui {
+
+class Desktop;
+
+/// Where a box of outer size `box` stands centred over a window whose outer
+/// geometry is `main`: half the difference of their sizes from the window's
+/// top left, worked out in twips with single-precision numbers. It is not
+/// moved back onto the screen.
+QPoint CentredOver(const QRect& main, const QSize& box, const Twips& twips);
+
+/// The About box: the program's title, version and description, the
+/// project's contact lines, and a button that starts the system's
+/// information tool found through the registry. Modal; OK, Enter, Esc and
+/// the close box close it. Its texts and place are set anew at each showing.
+class frmAbout : public QDialog {
+public:
+  frmAbout(QWidget* owner, Desktop& desktop, Registry& registry);
+
+  /// Reads the value `SubKeyRef` of the key `KeyName` below `KeyRoot` into
+  /// `KeyVal`: a string as it is, a 32-bit number as "&h" and hexadecimal
+  /// digits. False, with `KeyVal` empty, when it cannot be read; a value of
+  /// no bytes raises RunError. The key is closed on every way out.
+  bool GetKeyValue(HKEY KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
+                   std::string& KeyVal);
+  /// Starts the system information tool, or tells the user it is not there.
+  void StartSysInfo();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  void CreateControls();
+  QLabel* NewLabel(const QString& name);
+  void Form_Load();
+
+  Desktop& desktop_;
+  Registry& registry_;
+  Twips twips_;
+
+  QPushButton* cmdOK = nullptr;
+  QLabel* picIcon = nullptr;
+  QPushButton* cmdSysInfo = nullptr;
+  QLabel* lblDescription = nullptr;
+  QLabel* lblDisclaimer = nullptr;
+  QLabel* lblTitle = nullptr;
+  QLabel* lblVersion = nullptr;
+};
+
+} // namespace corvane::ui
