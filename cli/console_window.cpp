@@ -2,6 +2,8 @@
 
 #include "interrupt.h"
 #include "local_clock.h"
+#include "paths.h"
+#include "run_error.h"
 
 #include <cstdio>
 #include <utility>
@@ -36,6 +38,7 @@ RunOutcome ConsoleWindow::Run(std::string inputFile) {
   inputFile_ = std::move(inputFile);
   messageShown_ = false;
   stopClicked_ = false;
+  securityFileName_.clear();
   // The engine names the log only once the input and the log are both open,
   // so a name cleared before the click tells whether this run opened them.
   engine_.store().LogFileName.clear();
@@ -46,6 +49,8 @@ RunOutcome ConsoleWindow::Run(std::string inputFile) {
   progress_.Finish((name.empty() ? "(no input)" : name) + ": " +
                        std::string(Describe(outcome)),
                    outcome != RunOutcome::NotOpened);
+  if (outcome == RunOutcome::Sorted && engine_.store().TransCount == 0)
+    PutError(NoInvestmentWarning(inputFile_));
   return outcome;
 }
 
@@ -79,13 +84,45 @@ void ConsoleWindow::TakeInterrupt() {
   engine_.RunClicked();
 }
 
+void ConsoleWindow::SetCell(int, int column, std::string_view text) {
+  if (column == 1)
+    securityFileName_ = text;
+}
+
+// The box's own line stays as the window shows it; the note after it says
+// which input and which file or folder it is about, since over several
+// inputs, or in a log of standard error, the box alone does not.
 void ConsoleWindow::ShowMessage(std::string_view text, MessageIcon,
                                 std::string_view title) {
   messageShown_ = true;
   progress_.Clear();
-  const std::string message =
-      std::string(title) + ": " + WithNewlines(text) + "\n";
-  std::fwrite(message.data(), 1, message.size(), stderr);
+  PutError(std::string(title) + ": " + WithNewlines(text));
+  PutError(NoteOnMessage(text, title, FactsNow()));
+}
+
+RunFacts ConsoleWindow::FactsNow() {
+  const Store& store = engine_.store();
+  RunFacts facts;
+  facts.input = inputFile_;
+  facts.outputDir = outputDir_;
+  facts.inputOpen = engine_.files().IsOpen(Engine::kInputFile);
+  facts.logOpened = !store.LogFileName.empty();
+  facts.lineCount = store.LineCount;
+  facts.transCount = store.TransCount;
+  facts.secPayCount = store.SecPayCount;
+  try {
+    facts.logPath = Main::LogPathFor(store.OutPath, inputFile_);
+  } catch (const RunError&) {
+    // A path too long to name a log cannot have opened one either.
+  }
+  if (!securityFileName_.empty())
+    facts.securityFile = store.OutPath + securityFileName_;
+  return facts;
+}
+
+void ConsoleWindow::PutError(const std::string& line) {
+  const std::string withEnd = line + "\n";
+  std::fwrite(withEnd.data(), 1, withEnd.size(), stderr);
 }
 
 ClockReading ConsoleWindow::Now() { return ReadLocalClock(); }

@@ -119,6 +119,10 @@ void RunAndCheck(const fs::path& input, const RunCase& c) {
 class SampleRunTest : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(SampleRunTest, FindsTheSecuritiesAndWritesTheirFiles) {
+  // A clone of the project alone has no shared samples beside it.
+  if (!fs::is_directory(kSamples))
+    GTEST_SKIP() << "no shared samples: " << kSamples.lexically_normal().string()
+                 << " is not a folder";
   RunAndCheck(kSamples / GetParam().input, GetParam());
 }
 
