@@ -132,7 +132,7 @@ std::string OnLogOpening(std::optional<ErrorKind> kind, const RunFacts& facts) {
   if (kind == ErrorKind::FileAlreadyOpen)
     return subject + " is the input itself, which is never written to";
   if (kind == ErrorKind::DiskFull)
-    return "the disk holding the output folder " + facts.outputDir + " is full";
+    return "the disk is full: " + subject + " cannot be created";
   return subject + " cannot be opened";
 }
 
@@ -180,15 +180,14 @@ std::string OnSecurityFile(std::optional<ErrorKind> kind, const RunFacts& facts)
   if (kind == ErrorKind::FileAlreadyOpen)
     return subject + " is the run's own log, which it never overwrites";
   if (kind == ErrorKind::DiskFull)
-    return "the disk holding the output folder " + facts.outputDir + " is full; " +
-           subject + " may be incomplete";
+    return "the disk is full: " + subject + " may be incomplete";
   return subject + " could not be written";
 }
 
 std::string OnOutputStage(std::optional<ErrorKind> kind, const RunFacts& facts) {
   if (kind == ErrorKind::DiskFull)
-    return "the disk holding the output folder " + facts.outputDir +
-           " is full; the output stage stopped before its end";
+    return "the disk is full: the output stage into " + facts.outputDir +
+           " stopped before its end";
   return "the output stage into " + facts.outputDir +
          " stopped before its end, so some securities may have no file";
 }
