@@ -10,12 +10,12 @@ tools/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON
 
 failed=()
 echo "== Tests: normal build"
-ctest --test-dir build/release --output-on-failure -j2 || failed+=("normal")
+ctest --test-dir build/release --output-on-failure -j2 || failed+=("normal build")
 echo "== Tests: sanitizer build"
-ctest --test-dir build/sanitize --output-on-failure -j2 || failed+=("sanitizer")
+ctest --test-dir build/sanitize --output-on-failure -j2 || failed+=("sanitizer build")
 
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "== Tests failed in the ${failed[*]} build(s)" >&2
+  echo "== Tests failed in: ${failed[*]}" >&2
   exit 1
 fi
 echo "== All tests passed in both builds"

@@ -24,11 +24,6 @@ std::string WithNewlines(std::string_view text) {
   return result;
 }
 
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 } // namespace
 
 ConsoleWindow::ConsoleWindow(bool append, std::string outputDir, bool terminal)
@@ -45,7 +40,7 @@ RunOutcome ConsoleWindow::Run(std::string inputFile) {
   engine_.RunClicked();
 
   const RunOutcome outcome = OutcomeOfRun();
-  const std::string name = BaseName(inputFile_);
+  const std::string name = InputName(inputFile_);
   progress_.Finish((name.empty() ? "(no input)" : name) + ": " +
                        std::string(Describe(outcome)),
                    outcome != RunOutcome::NotOpened);

@@ -67,13 +67,6 @@ bool SameFile(const std::string& one, const std::string& other) {
   return fs::equivalent(one, other, error);
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos)
-    return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The first of `folder` and the folders above it, from the root down, that
 // is missing or is not a folder; "" when they are all there.
 std::string BrokenFolderOn(const std::string& folder) {
@@ -103,7 +96,7 @@ std::string OnInputOpening(std::optional<ErrorKind> kind, const std::string& inp
   if (kind == ErrorKind::FileNotFound)
     return subject + (IsFolder(input) ? " is a folder, not a file" : " does not exist");
   if (kind == ErrorKind::PathNotFound) {
-    const std::string broken = BrokenFolderOn(FolderOf(input));
+    const std::string broken = BrokenFolderOn(fs::path(input).parent_path().string());
     if (broken.empty())
       return subject + " cannot be reached";
     if (!Exists(broken))
@@ -199,12 +192,12 @@ std::string OnRun(std::optional<ErrorKind> kind, const RunFacts& facts) {
   return kind == ErrorKind::DiskFull ? words + ": the disk is full" : words;
 }
 
-std::string NameOf(const std::string& input) {
+} // namespace
+
+std::string InputName(const std::string& input) {
   const std::string name = input.substr(input.rfind('/') + 1);
   return name.empty() ? input : name;
 }
-
-} // namespace
 
 std::string NoteOnMessage(std::string_view text, std::string_view title,
                           const RunFacts& facts) {
@@ -231,11 +224,11 @@ std::string NoteOnMessage(std::string_view text, std::string_view title,
     words = OnRun(kind, facts);
     break;
   }
-  return "kxcorvane-cli: " + NameOf(facts.input) + ": " + words;
+  return "kxcorvane-cli: " + InputName(facts.input) + ": " + words;
 }
 
 std::string NoInvestmentWarning(const std::string& input) {
-  return "kxcorvane-cli: " + NameOf(input) + ": warning: the input " + input +
+  return "kxcorvane-cli: " + InputName(input) + ": warning: the input " + input +
          " holds no investment transaction (no \"!Type:Invst\" section with a D line), "
          "so no security file was written";
 }

@@ -24,6 +24,10 @@ struct RunFacts {
   int secPayCount = 0;
 };
 
+/// The input as the companion names it on the terminal: its file name, or
+/// the whole path when that ends in "/".
+std::string InputName(const std::string& input);
+
 /// The line that follows a message box on standard error: the input the
 /// message concerns, and in plain words the file or folder in question,
 /// e.g. "kxcorvane-cli: a.qif: the output folder /tmp/out does not exist".

@@ -110,13 +110,6 @@ std::string LogOfFirstInput(const std::string& input, const std::string& outputL
          kClosingBlock;
 }
 
-std::set<std::string> FilesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
-
 class CliTest : public ::testing::Test {
 protected:
   CliTest() : root_(fs::canonical(dir_.path()).string()) {
