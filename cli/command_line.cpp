@@ -56,6 +56,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "-")
+      return UsageError("reading standard input is not supported: INPUT must name "
+                        "a file ('./-' for a file named '-')");
     if (optionsEnded || !IsOption(arg)) {
       line.inputs.push_back(arg.empty() ? arg : MakeAbsolute(arg, currentFolder));
       continue;
@@ -74,9 +77,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       if (line.outputDir.empty())
         return UsageError("option '--output-dir' needs a folder");
       haveOutputDir = true;
-    } else if (arg == "--help") {
+    } else if (arg == "--help" || arg == "-h") {
       return Only(Request::Help);
-    } else if (arg == "--version") {
+    } else if (arg == "--version" || arg == "-V") {
       return Only(Request::Version);
     } else {
       return UsageError("unknown option '" + arg + "'");
@@ -97,22 +100,30 @@ std::string UsageText() {
   return "Usage: kxcorvane-cli [--append] [--output-dir DIR] INPUT...\n"
          "Sorts the investment transactions of each QIF file INPUT by security:\n"
          "one QIF file per security in DIR, and a processing log named after\n"
-         "the input. Each INPUT is one run, in the order given.\n"
+         "the input. Each INPUT is one run, in the order given. INPUT must name\n"
+         "a file: reading standard input ('-') is not supported.\n"
          "\n"
-         "  --append          add to existing security files instead of\n"
-         "                    writing them anew\n"
-         "  --output-dir DIR  the output folder; by default the folder of the\n"
-         "                    first INPUT\n"
-         "  --help            print this help and end\n"
-         "  --version         print the version and end\n"
+         "  --append              add to existing security files instead of\n"
+         "                        writing them anew\n"
+         "  --output-dir DIR, --output-dir=DIR\n"
+         "                        the output folder, which must exist; by default\n"
+         "                        the folder of the first INPUT\n"
+         "  -h, --help            print this help and end\n"
+         "  -V, --version         print the version and end\n"
+         "\n"
+         "Each message is printed on standard error as \"title: text\", followed\n"
+         "by a line starting with \"kxcorvane-cli:\" that names the input and the\n"
+         "file or folder it is about. A run that finds no investment transaction\n"
+         "says so in the same way, as a warning.\n"
          "\n"
          "Ctrl-C stops the current run before its next line and starts no\n"
          "further runs; once a run has read its whole input it still writes\n"
          "its files. A second Ctrl-C ends at once.\n"
          "\n"
          "Exit status: 0 every run read its input to the end and showed no\n"
-         "message; 1 a run showed a message; 2 a usage error, or a run could\n"
-         "not open its files; 130 stopped by Ctrl-C.\n";
+         "message; 1 a run showed a message; 2 a usage error, a run could\n"
+         "not open its files, or this help or the version could not be\n"
+         "written; 130 stopped by Ctrl-C.\n";
 }
 
 } // namespace corvane::cli

@@ -1,6 +1,8 @@
 #include "console_window.h"
 
 #include "interrupt.h"
+#include "paths.h"
+#include "run_error.h"
 #include "system_clock.h"
 
 #include <cstdio>
@@ -22,11 +24,6 @@ std::string WithNewlines(std::string_view text) {
   return result;
 }
 
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 } // namespace
 
 ConsoleWindow::ConsoleWindow(bool append, std::string outputDir, bool terminal)
@@ -36,16 +33,19 @@ RunOutcome ConsoleWindow::Run(std::string inputFile) {
   inputFile_ = std::move(inputFile);
   messageShown_ = false;
   stopClicked_ = false;
+  securityFileName_.clear();
   // The engine names the log only once the input and the log are both open,
   // so a name cleared before the click tells whether this run opened them.
   engine_.store().LogFileName.clear();
   engine_.RunClicked();
 
   const RunOutcome outcome = OutcomeOfRun();
-  const std::string name = BaseName(inputFile_);
+  const std::string name = InputName(inputFile_);
   progress_.Finish((name.empty() ? "(no input)" : name) + ": " +
                        std::string(Describe(outcome)),
                    outcome != RunOutcome::NotOpened);
+  if (outcome == RunOutcome::Sorted && engine_.store().TransCount == 0)
+    PutError(NoInvestmentWarning(inputFile_));
   return outcome;
 }
 
@@ -79,13 +79,45 @@ void ConsoleWindow::TakeInterrupt() {
   engine_.RunClicked();
 }
 
+void ConsoleWindow::SetCell(int, int column, std::string_view text) {
+  if (column == 1)
+    securityFileName_ = text;
+}
+
+// The box's own line stays as the window shows it; the note after it says
+// which input and which file or folder it is about, since over several
+// inputs, or in a log of standard error, the box alone does not.
 void ConsoleWindow::ShowMessage(std::string_view text, MessageIcon,
                                 std::string_view title) {
   messageShown_ = true;
   progress_.Clear();
-  const std::string message =
-      std::string(title) + ": " + WithNewlines(text) + "\n";
-  std::fwrite(message.data(), 1, message.size(), stderr);
+  PutError(std::string(title) + ": " + WithNewlines(text));
+  PutError(NoteOnMessage(text, title, FactsNow()));
+}
+
+RunFacts ConsoleWindow::FactsNow() {
+  const Store& store = engine_.store();
+  RunFacts facts;
+  facts.input = inputFile_;
+  facts.outputDir = outputDir_;
+  facts.inputOpen = engine_.files().IsOpen(Engine::kInputFile);
+  facts.logOpened = !store.LogFileName.empty();
+  facts.lineCount = store.LineCount;
+  facts.transCount = store.TransCount;
+  facts.secPayCount = store.SecPayCount;
+  try {
+    facts.logPath = Main::LogPathFor(store.OutPath, inputFile_);
+  } catch (const RunError&) {
+    // A path too long to name a log cannot have opened one either.
+  }
+  if (!securityFileName_.empty())
+    facts.securityFile = store.OutPath + securityFileName_;
+  return facts;
+}
+
+void ConsoleWindow::PutError(const std::string& line) {
+  const std::string withEnd = line + "\n";
+  std::fwrite(withEnd.data(), 1, withEnd.size(), stderr);
 }
 
 ClockReading ConsoleWindow::Now() { return ui::ReadSystemClock(); }

@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "host.h"
+#include "message_note.h"
 #include "progress_line.h"
 #include "run_outcome.h"
 
@@ -30,7 +31,7 @@ public:
   void SetViewLogEnabled(bool) override {}
 
   void SetPanelText(std::string_view key, std::string_view text) override;
-  void SetCell(int, int, std::string_view) override {}
+  void SetCell(int row, int column, std::string_view text) override;
   void AppendRow() override {}
   void ResetGrid() override {}
   void PumpEvents() override;
@@ -42,11 +43,15 @@ public:
 private:
   RunOutcome OutcomeOfRun();
   void TakeInterrupt();
+  RunFacts FactsNow();
+  static void PutError(const std::string& line);
 
   std::string inputFile_;
   std::string outputDir_;
   bool append_;
   std::string runCaption_ = "Run";
+  /// The security file name the output stage put into the grid last.
+  std::string securityFileName_;
   ProgressLine progress_;
   bool messageShown_ = false;
   bool stopClicked_ = false;

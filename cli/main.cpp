@@ -5,7 +5,10 @@
 #include "version.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
@@ -34,6 +37,17 @@ int RunInputs(const CommandLine& line) {
   return status;
 }
 
+// Help or version text that did not reach standard output (a full disk, a
+// closed descriptor) must not look like success to a script.
+int PrintAndEnd(const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (written && std::fclose(stdout) == 0)
+    return 0;
+  std::fprintf(stderr, "kxcorvane-cli: cannot write to standard output: %s\n",
+               std::strerror(errno));
+  return corvane::cli::kExitUsage;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -43,11 +57,9 @@ int main(int argc, char** argv) {
 
   switch (line.request) {
   case corvane::cli::Request::Help:
-    std::cout << corvane::cli::UsageText();
-    return 0;
+    return PrintAndEnd(corvane::cli::UsageText());
   case corvane::cli::Request::Version:
-    std::cout << "KX Corvane V" << corvane::VersionText() << "\n";
-    return 0;
+    return PrintAndEnd("KX Corvane V" + corvane::VersionText() + "\n");
   case corvane::cli::Request::UsageError:
     std::cerr << "kxcorvane-cli: " << line.error << "\n"
               << "Try 'kxcorvane-cli --help' for more information.\n";

@@ -12,15 +12,6 @@ namespace {
 constexpr std::string_view kStopCaption = "Stop";
 constexpr std::string_view kRunCaption = "Run";
 
-// The log is named after the input up to its first dot, in the output folder.
-std::string LogPathFor(const std::string& outPath, const std::string& inputPath) {
-  const std::string base = Main::StripPath(inputPath);
-  const std::size_t dot = base.find('.');
-  if (dot == std::string::npos)
-    return outPath + base + ".log";
-  return outPath + base.substr(0, dot + 1) + "log";
-}
-
 } // namespace
 
 Engine::Engine(Host& host)
@@ -93,7 +84,7 @@ bool Engine::OpenFiles() {
       store_.OutPath += '/';
     files_.Open(kInputFile, inputPath, OpenMode::Input);
     openedInput = true;
-    const std::string logPath = LogPathFor(store_.OutPath, inputPath);
+    const std::string logPath = Main::LogPathFor(store_.OutPath, inputPath);
     files_.Open(kLogFile, logPath, OpenMode::Append);
     store_.LogFileName = logPath;
     return true;

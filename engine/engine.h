@@ -34,6 +34,9 @@ public:
   void CloseAllFiles();
 
   Store& store() { return store_; }
+  /// The run's open files, for a host that wants to tell which of them a
+  /// message is about.
+  const FileTable& files() const { return files_; }
   bool running() const { return running_; }
 
 private:

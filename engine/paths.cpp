@@ -14,6 +14,15 @@ std::string StripPath(const std::string& path) {
   return path.substr(slash + 1);
 }
 
+// The part after the first dot is dropped whole: a.b.qif gives a.log.
+std::string LogPathFor(const std::string& outPath, const std::string& inputPath) {
+  const std::string base = StripPath(inputPath);
+  const std::size_t dot = base.find('.');
+  if (dot == std::string::npos)
+    return outPath + base + ".log";
+  return outPath + base.substr(0, dot + 1) + "log";
+}
+
 bool FileExists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

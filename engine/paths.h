@@ -9,6 +9,10 @@ namespace corvane::Main {
 /// position 32,767.
 std::string StripPath(const std::string& path);
 
+/// The processing log of a run over `inputPath`: in the output folder
+/// `outPath` (ending in "/"), named after the input up to its first dot.
+std::string LogPathFor(const std::string& outPath, const std::string& inputPath);
+
 /// Whether `path` names an existing ordinary file, after following links.
 /// Folders and devices are not found; any failure counts as not found.
 bool FileExists(const std::string& path);

@@ -19,6 +19,7 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FilesIn;
 using testing::ReadFile;
 using testing::ScriptedHost;
 using testing::TempDir;
@@ -44,13 +45,6 @@ std::string Crlf(const std::string& text) {
     out += c;
   }
   return out;
-}
-
-std::set<std::string> FilesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
 }
 
 struct Security {
@@ -119,6 +113,10 @@ void RunAndCheck(const fs::path& input, const RunCase& c) {
 class SampleRunTest : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(SampleRunTest, FindsTheSecuritiesAndWritesTheirFiles) {
+  // A clone of the project alone has no shared samples beside it.
+  if (!fs::is_directory(kSamples))
+    GTEST_SKIP() << "no shared samples: " << kSamples.lexically_normal().string()
+                 << " is not a folder";
   RunAndCheck(kSamples / GetParam().input, GetParam());
 }
 

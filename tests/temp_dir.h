@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace corvane::testing {
@@ -26,5 +27,7 @@ private:
 std::string ReadFile(const std::string& path);
 /// Writes `bytes` to `path` exactly, replacing any file there.
 void WriteFile(const std::string& path, const std::string& bytes);
+/// The names of everything in `folder`.
+std::set<std::string> FilesIn(const std::filesystem::path& folder);
 
 } // namespace corvane::testing

@@ -4,26 +4,15 @@
 # it, or only the targets named in KX_BUILD_TARGETS (blank-separated).
 #   tools/setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
+tools=$(dirname "$0")
 
-packages=(cmake g++ ninja-build libgtest-dev qt6-base-dev)
-
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# groff-base's groff renders the manual pages with every warning on (-ww)
+# for the test command.
+"$tools/need_packages.sh" cmake g++ ninja-build libgtest-dev qt6-base-dev groff-base
 
 build_dir=$1
 shift
-cmake -S "$(dirname "$0")/.." -B "$build_dir" -G Ninja "$@" >/dev/null
+cmake -S "$tools/.." -B "$build_dir" -G Ninja "$@" >/dev/null
 targets=()
 for target in ${KX_BUILD_TARGETS:-}; do
   targets+=(--target "$target")

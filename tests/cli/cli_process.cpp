@@ -32,7 +32,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 } // namespace
 
-CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& workDir) {
+CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& workDir,
+                       const std::string& outputFile) {
   std::vector<std::string> argv{KXCORVANE_CLI};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> env = ChildEnvironment();
@@ -40,7 +41,8 @@ CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (captures_ / "out").c_str(),
+  const std::string output = outputFile.empty() ? captures_ / "out" : outputFile;
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (captures_ / "err").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -69,8 +71,9 @@ CliResult CliProcess::Wait() {
   return result;
 }
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir) {
-  return CliProcess(args, workDir).Wait();
+CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir,
+                 const std::string& outputFile) {
+  return CliProcess(args, workDir, outputFile).Wait();
 }
 
 } // namespace corvane::testing

@@ -18,10 +18,12 @@ struct CliResult {
 
 /// The real kxcorvane-cli, started as a child process in `workDir` with
 /// the C locale, no input, and its standard output and error caught in
-/// files (so standard error is not a terminal).
+/// files (so standard error is not a terminal). Standard output goes to
+/// `outputFile` instead when one is given.
 class CliProcess {
 public:
-  CliProcess(const std::vector<std::string>& args, const std::string& workDir);
+  CliProcess(const std::vector<std::string>& args, const std::string& workDir,
+             const std::string& outputFile = "");
   ~CliProcess();
   CliProcess(const CliProcess&) = delete;
   CliProcess& operator=(const CliProcess&) = delete;
@@ -36,6 +38,7 @@ private:
 };
 
 /// Runs the companion to its end.
-CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir);
+CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir,
+                 const std::string& outputFile = "");
 
 } // namespace corvane::testing

@@ -1,4 +1,5 @@
 #include "cli_process.h"
+#include "scratch_mount.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -61,6 +63,20 @@ constexpr const char* kResultsHeading =
 constexpr const char* kMissingInput = "KXCorvane: Error 53 File not found\nin OpenFiles module.\n";
 constexpr const char* kBlockedAcme = "KXCorvane: Error 53 File not found\nin WriteQIF module.\n";
 constexpr const char* kTryHelp = "Try 'kxcorvane-cli --help' for more information.\n";
+constexpr const char* kNoStandardInput =
+    "kxcorvane-cli: reading standard input is not supported: INPUT must name a file "
+    "('./-' for a file named '-')\n";
+
+// The line after a message box that names its input and says what is wrong.
+std::string Note(const std::string& input, const std::string& words) {
+  return "kxcorvane-cli: " + input + ": " + words + "\n";
+}
+
+std::string NoInvestmentWarning(const std::string& name, const std::string& path) {
+  return Note(name, "warning: the input " + path +
+                        " holds no investment transaction (no \"!Type:Invst\" section "
+                        "with a D line), so no security file was written");
+}
 
 // The title line holds the moment of the run; everything else is fixed.
 const std::regex kTitle("[A-Z][a-z]+day, [A-Z][a-z]+ [1-9][0-9]?, [0-9]{4}   "
@@ -140,7 +156,8 @@ TEST_F(CliTest, OutputFolderIsTheFirstInputsFolderEvenWhenThatInputIsMissing) {
   const CliResult result = RunCli({"in/missing.qif", "in/a.qif"}, root_);
 
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, kMissingInput);
+  EXPECT_EQ(result.err, kMissingInput + Note("missing.qif", "the input " + root_ +
+                                                                "/in/missing.qif does not exist"));
   EXPECT_EQ(ReadFile(dir_ / "in/AcmeFund.qif"), std::string("!Type:Invst\r\n") + kAcmeRecord);
   EXPECT_EQ(LogWithoutTimes(dir_ / "in/a.log"),
             LogOfFirstInput(root_ + "/in/a.qif", root_ + "/in"));
@@ -154,18 +171,31 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
     std::string out;
     std::string err;
   };
+  const std::string missingNote =
+      Note("missing.qif", "the input " + root_ + "/missing.qif does not exist");
+  const std::string blockedNote =
+      Note("a.qif", "a folder stands where the security file " + root_ +
+                        "/blocked/AcmeFund.qif would go");
   const std::vector<Case> cases = {
       {"every run complete", {"a.qif"}, 0, "", ""},
+      {"output folder given with '='", {"--output-dir=out", "a.qif"}, 0, "", ""},
       {"version", {"--version"}, 0, "KX Corvane V1.0.1\n", ""},
-      {"missing input", {"missing.qif"}, 2, "", kMissingInput},
-      {"no input chosen", {""}, 2, "", kMissingInput},
+      {"version, short", {"-V"}, 0, "KX Corvane V1.0.1\n", ""},
+      {"missing input", {"missing.qif"}, 2, "", kMissingInput + missingNote},
+      {"no input chosen", {""}, 2, "",
+       std::string(kMissingInput) + "kxcorvane-cli: an empty INPUT names no input file\n"},
       {"output folder missing", {"--output-dir", "nowhere", "a.qif"}, 2, "",
-       "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n"},
+       "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n" +
+           Note("a.qif", "the output folder " + root_ + "/nowhere does not exist")},
       // A folder stands where the Acme file would go.
-      {"a security file fails", {"--output-dir", "blocked", "a.qif"}, 1, "", kBlockedAcme},
+      {"a security file fails", {"--output-dir", "blocked", "a.qif"}, 1, "",
+       kBlockedAcme + blockedNote},
       {"a failed opening outranks a message and later runs still run",
        {"--output-dir", "blocked", "missing.qif", "a.qif"}, 2, "",
-       std::string(kMissingInput) + kBlockedAcme},
+       kMissingInput + missingNote + kBlockedAcme + blockedNote},
+      {"standard input", {"-"}, 2, "", std::string(kNoStandardInput) + kTryHelp},
+      {"standard input after the end of options", {"a.qif", "--", "-"}, 2, "",
+       std::string(kNoStandardInput) + kTryHelp},
       {"unknown option", {"--frobnicate", "a.qif"}, 2, "",
        std::string("kxcorvane-cli: unknown option '--frobnicate'\n") + kTryHelp},
       {"output folder option without a value", {"a.qif", "--output-dir"}, 2, "",
@@ -213,6 +243,266 @@ TEST_F(CliTest, InterruptStopsTheRunBeforeItsNextLineAndStartsNoOther) {
                 kClosingBlock);
   EXPECT_FALSE(fs::exists(dir_ / "out/AcmeFund.qif"));
   EXPECT_FALSE(fs::exists(dir_ / "out/a.log"));
+}
+
+TEST_F(CliTest, ShortHelpIsTheHelp) {
+  const CliResult longForm = RunCli({"--help"}, root_);
+  const CliResult shortForm = RunCli({"-h", "a.qif"}, root_);
+
+  EXPECT_EQ(longForm.status, 0);
+  EXPECT_NE(longForm.out.find("Usage: kxcorvane-cli"), std::string::npos);
+  EXPECT_EQ(shortForm.status, 0);
+  EXPECT_EQ(shortForm.out, longForm.out);
+  EXPECT_EQ(shortForm.err, "");
+  EXPECT_FALSE(fs::exists(dir_ / "AcmeFund.qif")) << "help runs nothing";
+}
+
+// A script that keeps the help or the version must learn that it got none.
+TEST_F(CliTest, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+  if (!fs::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full on this system";
+  for (const char* option : {"--help", "-h", "--version", "-V"}) {
+    SCOPED_TRACE(option);
+    const CliResult result = RunCli({option}, root_, "/dev/full");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+              "kxcorvane-cli: cannot write to standard output: No space left on device\n");
+  }
+}
+
+// Every way an opening can fail, with the note that says which file or
+// folder it is about, since the box's own line names neither.
+TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string box;
+    std::string note;
+  };
+  const std::string notFound = "KXCorvane: Error 53 File not found\nin OpenFiles module.\n";
+  const std::string pathNotFound = "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n";
+  const std::vector<Case> cases = {
+      {"input is a folder", {"--output-dir", "out", "folder.qif"}, notFound,
+       Note("folder.qif", "the input " + root_ + "/folder.qif is a folder, not a file")},
+      {"input's folder missing", {"--output-dir", "out", "nowhere/a.qif"}, pathNotFound,
+       Note("a.qif", "the input " + root_ + "/nowhere/a.qif does not exist: there is no folder " +
+                         root_ + "/nowhere")},
+      {"input under a file", {"--output-dir", "out", "a.qif/b.qif"}, pathNotFound,
+       Note("b.qif", "the input " + root_ + "/a.qif/b.qif does not exist: " + root_ +
+                         "/a.qif is not a folder")},
+      {"output folder and the one above it missing",
+       {"--output-dir", "nowhere/deeper", "a.qif"}, pathNotFound,
+       Note("a.qif", "the output folder " + root_ + "/nowhere/deeper does not exist")},
+      {"output folder is a file", {"--output-dir", "a.qif", "a.qif"}, pathNotFound,
+       Note("a.qif", "the output folder " + root_ + "/a.qif is not a folder")},
+      {"output folder under a file", {"--output-dir", "a.qif/out", "a.qif"}, pathNotFound,
+       Note("a.qif", "the output folder " + root_ + "/a.qif/out does not exist: " + root_ +
+                         "/a.qif is not a folder")},
+      {"a folder where the log goes", {"--output-dir", "logfolder", "a.qif"}, notFound,
+       Note("a.qif", "a folder stands where the log " + root_ + "/logfolder/a.log would go")},
+      {"read-only log", {"--output-dir", "readonly", "a.qif"},
+       "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n",
+       Note("a.qif", "the log " + root_ + "/readonly/a.log is not writable")},
+      // The input x.log in the output folder would be its own log.
+      {"log is the input", {"x.log"},
+       "KXCorvane: Error 55 File already open\nin OpenFiles module.\n",
+       Note("x.log", "the log " + root_ + "/x.log is the input itself, which is never "
+                                          "written to")},
+  };
+  fs::create_directory(dir_ / "folder.qif");
+  fs::create_directories(dir_ / "logfolder/a.log");
+  fs::create_directory(dir_ / "readonly");
+  WriteFile(dir_ / "readonly/a.log", "earlier runs\r\n");
+  fs::permissions(dir_ / "readonly/a.log", fs::perms::owner_read | fs::perms::group_read);
+  WriteFile(dir_ / "x.log", kInput);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CliResult result = RunCli(c.args, root_);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, c.box + c.note);
+  }
+  EXPECT_EQ(ReadFile(dir_ / "readonly/a.log"), "earlier runs\r\n");
+  EXPECT_EQ(ReadFile(dir_ / "x.log"), kInput);
+}
+
+TEST_F(CliTest, AnOutputFolderThatCannotBeWrittenIsNamed) {
+  ReadOnlyFolder folder(dir_ / "locked");
+  if (!folder.ready())
+    GTEST_SKIP() << "cannot make a read-only folder here";
+
+  const CliResult result = RunCli({"--output-dir", "locked", "a.qif"}, root_);
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n" +
+                            Note("a.qif", "the output folder " + root_ +
+                                              "/locked is not writable, so the log " + root_ +
+                                              "/locked/a.log cannot be created"));
+}
+
+TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string box;
+    std::string note;
+  };
+  const std::vector<Case> cases = {
+      {"read-only security file", {"--output-dir", "readonly", "a.qif"},
+       "KXCorvane: Error 70 Access denied\nin WriteQIF module.\n",
+       Note("a.qif", "the security file " + root_ + "/readonly/AcmeFund.qif is not writable")},
+      // An input named as its first security's file, in the output folder.
+      {"security file is the input", {"self/AcmeFund.qif"},
+       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n",
+       Note("AcmeFund.qif", "the security file " + root_ +
+                                "/self/AcmeFund.qif is the input itself, which is never "
+                                "written to")},
+      // A link in the output folder leads from the Acme file to the log.
+      {"security file is the log", {"--output-dir", "linked", "a.qif"},
+       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n",
+       Note("a.qif", "the security file " + root_ +
+                         "/linked/AcmeFund.qif is the run's own log, which it never "
+                         "overwrites")},
+  };
+  fs::create_directory(dir_ / "readonly");
+  WriteFile(dir_ / "readonly/AcmeFund.qif", "kept\r\n");
+  fs::permissions(dir_ / "readonly/AcmeFund.qif", fs::perms::owner_read);
+  fs::create_directory(dir_ / "self");
+  WriteFile(dir_ / "self/AcmeFund.qif", kInput);
+  fs::create_directory(dir_ / "linked");
+  fs::create_symlink("a.log", dir_ / "linked/AcmeFund.qif");
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CliResult result = RunCli(c.args, root_);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.box + c.note);
+  }
+  EXPECT_EQ(ReadFile(dir_ / "readonly/AcmeFund.qif"), "kept\r\n");
+  EXPECT_EQ(ReadFile(dir_ / "self/AcmeFund.qif"), kInput);
+  EXPECT_EQ(ReadFile(dir_ / "readonly/BetaCorp.qif"),
+            std::string("!Type:Invst\r\n") + kBetaRecord)
+      << "the other securities are still written";
+}
+
+// Input of many lines: `count` copies of `line` after `head`, CR LF each.
+std::string Lines(const std::string& head, const std::string& line, int count) {
+  std::string text = head;
+  for (int i = 0; i < count; ++i)
+    text += line + "\r\n";
+  return text;
+}
+
+std::string NumberedSecurities(int count) {
+  std::string text = "!Type:Invst\r\nD1/2'99\r\n";
+  for (int i = 1; i <= count; ++i)
+    text += "YFund " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimit) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string box;
+    std::string words;
+  };
+  const std::string overflow = "KX Corvane ReadInputFile: Error 6 Overflow in ReadInputFile.\n";
+  const std::string outOfRange =
+      "KX Corvane ReadInputFile: Error 9 Out of range in ReadInputFile.\n";
+  const std::string input = root_ + "/big.qif";
+  const std::vector<Case> cases = {
+      {"lines", Lines("", "x", 32768), overflow,
+       "the input " + input + " has more than 32,767 lines"},
+      {"transactions", Lines("!Type:Invst\r\n", "D1/2'99", 5001), outOfRange,
+       "the input " + input + " holds more than 5,000 investment transactions"},
+      {"securities", NumberedSecurities(5001), outOfRange,
+       "the input " + input + " holds more than 5,000 securities"},
+      {"filings of one security", Lines("!Type:Invst\r\nD1/2'99\r\n", "YAcme", 5001),
+       outOfRange, "a security in the input " + input + " is named in more than 5,000 "
+                                                        "transactions"},
+      {"a field before the first date", "!Type:Bank\r\n!Type:Invst\r\nYAcme\r\nD1/2'99\r\n",
+       outOfRange,
+       "line 3 of the input " + input + " holds an investment field before the first D "
+                                        "(date) line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(dir_ / "big.qif", c.input);
+    const CliResult result = RunCli({"--output-dir", "out", "big.qif"}, root_);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.box + Note("big.qif", c.words + "; no security file was written"));
+  }
+  EXPECT_EQ(FilesIn(dir_ / "out"), std::set<std::string>{"big.log"});
+}
+
+TEST_F(CliTest, AnOutputStageThatStopsEarlySaysWhere) {
+  WriteFile(dir_ / "huge.qif", "!Type:Invst\r\nD1\r\nYAcme\r\nD2\r\nY" +
+                                   std::string(32767, 'x') + "\r\nD3\r\nYLast\r\n");
+
+  const CliResult result = RunCli({"--output-dir", "out", "huge.qif"}, root_);
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "KX Corvane WriteOutput: Error 6 Overflowin WriteOutput.\n" +
+                            Note("huge.qif", "the output stage into " + root_ +
+                                                 "/out stopped before its end, so some "
+                                                 "securities may have no file"));
+}
+
+TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
+  ScratchMount disk(dir_ / "disk", 16 * 1024);
+  if (!disk.mounted())
+    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  fs::create_directory(dir_ / "disk/full");
+  WriteFile(dir_ / "disk/filler", std::string(16 * 1024, 'x'));
+  // The log goes to the full disk.
+  const CliResult logResult = RunCli({"--output-dir", "disk/full", "a.qif"}, root_);
+  fs::remove(dir_ / "disk/filler");
+  fs::remove_all(dir_ / "disk/full");
+
+  std::string input = "!Type:Invst\r\n";
+  for (int n = 1; n <= 600; ++n)
+    input += "D" + std::to_string(n) + "\r\nYBig Fund\r\nMA memo long enough to fill pages\r\n";
+  WriteFile(dir_ / "big.qif", input);
+  fs::create_symlink(dir_ / "disk/BigFund.qif", dir_ / "out/BigFund.qif");
+  // Only the security file goes to the full disk, through a link.
+  const CliResult fileResult = RunCli({"--output-dir", "out", "big.qif"}, root_);
+
+  EXPECT_EQ(logResult.status, 1);
+  EXPECT_EQ(logResult.err,
+            "KX Corvane cmdRun: Error 61 Disk full in cmdRun.\n" +
+                Note("a.qif", "the log " + root_ + "/disk/full/a.log could not be written: "
+                                                   "the disk is full"));
+  EXPECT_EQ(fileResult.status, 1);
+  EXPECT_EQ(fileResult.err,
+            "KXCorvane: Error 61 Disk full\nin WriteQIF module.\n" +
+                Note("big.qif", "the disk is full: the security file " + root_ +
+                                    "/out/BigFund.qif may be incomplete"));
+}
+
+// Bank exports, files that are not QIF at all and a whole file without a
+// line end all read to their end without finding anything to sort.
+TEST_F(CliTest, ARunThatFindsNoInvestmentTransactionWarnsButSucceeds) {
+  struct Case {
+    const char* what;
+    std::string input;
+  };
+  const std::vector<Case> cases = {
+      {"bank records only", "!Type:Bank\r\nD1/1'99\r\nT100.00\r\n^\r\n"},
+      {"not QIF", "Dear reader,\nthis is a letter.\n"},
+      {"no line end", std::string(1 << 20, 'x')},
+      {"an empty investment section", "!Type:Invst\r\n^\r\n!Type:Bank\r\nD1/1'99\r\n^\r\n"},
+      {"empty", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(dir_ / "bank.qif", c.input);
+    const CliResult result = RunCli({"--output-dir", "out", "bank.qif"}, root_);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, NoInvestmentWarning("bank.qif", root_ + "/bank.qif"));
+  }
+  EXPECT_EQ(FilesIn(dir_ / "out"), std::set<std::string>{"bank.log"});
 }
 
 } // namespace
