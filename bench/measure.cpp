@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +26,18 @@ ChildResult RunChild(const std::vector<std::string>& argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return {seconds, usage.ru_maxrss, status};
+}
+
+Options ParseOptions(int argc, char** argv, std::string defaultCli) {
+  Options options{std::move(defaultCli)};
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--cli")
+      options.cli = argv[i + 1];
+    else if (option == "--runs")
+      options.runs = std::max(1, std::atoi(argv[i + 1]));
+  }
+  return options;
 }
 
 double Median(std::vector<double> values) {

@@ -65,15 +65,7 @@ double WindowRunMs(const std::string& input, const fs::path& out) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  std::string cli = KX_CLI_PATH;
-  int runs = 7;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    if (option == "--cli")
-      cli = argv[i + 1];
-    else if (option == "--runs")
-      runs = std::max(1, std::atoi(argv[i + 1]));
-  }
+  const auto [cli, runs] = ParseOptions(argc, argv, KX_CLI_PATH);
 
   const fs::path work =
       fs::temp_directory_path() / ("kxcorvane-window-bench-" + std::to_string(::getpid()));

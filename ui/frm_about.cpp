@@ -98,18 +98,13 @@ void frmAbout::CreateControls() {
   lblTitle = NewLabel(QStringLiteral("lblTitle"));
   lblVersion = NewLabel(QStringLiteral("lblVersion"));
 
-  struct Place {
-    QWidget* control;
-    int left, top, width, height;
-  };
-  const Place places[] = {
-      {cmdOK, 4245, 2625, 1260, 345},          {picIcon, 240, 120, 480, 480},
-      {cmdSysInfo, 4260, 3075, 1245, 345},     {lblDescription, 420, 780, 4845, 1590},
-      {lblDisclaimer, 255, 2625, 3870, 825},   {lblTitle, 900, 120, 4185, 240},
-      {lblVersion, 900, 420, 4185, 225},
-  };
-  for (const Place& place : places)
-    place.control->setGeometry(twips_.ToPixels(place.left, place.top, place.width, place.height));
+  twips_.Place(cmdOK, 4245, 2625, 1260, 345);
+  twips_.Place(picIcon, 240, 120, 480, 480);
+  twips_.Place(cmdSysInfo, 4260, 3075, 1245, 345);
+  twips_.Place(lblDescription, 420, 780, 4845, 1590);
+  twips_.Place(lblDisclaimer, 255, 2625, 3870, 825);
+  twips_.Place(lblTitle, 900, 120, 4185, 240);
+  twips_.Place(lblVersion, 900, 420, 4185, 225);
   setTabOrder(cmdOK, cmdSysInfo);
 
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -145,22 +145,21 @@ QLabel* frmCorvane::NewLabel(const QString& caption, const QString& name) {
 }
 
 void frmCorvane::PlaceControls() {
-  struct Place {
-    QWidget* control;
-    int left, top, width, height;
-  };
-  const Place places[] = {
-      {cmdBrowseInput, 120, 60, 1095, 375},  {txtInputFile, 1260, 120, 6135, 315},
-      {cmdExit, 7500, 60, 1095, 375},        {cmdRun, 7500, 480, 1095, 375},
-      {StatusBar1, 0, 4650, 8700, 330},      {Label3, 180, 1200, 1695, 255},
-      {Dir1, 5460, 1440, 3135, 2790},        {Drive1, 5460, 4260, 3135, 315},
-      {Label4, 5580, 1200, 1815, 255},       {txtOutputPath, 1260, 540, 6135, 315},
-      {Label1, 120, 600, 1035, 255},         {MSFlexGrid1, 60, 1440, 5295, 3195},
-      {Label2, 2700, 1200, 1815, 255},       {cmdViewLog, 7500, 900, 1095, 375},
-      {OptAppend, 2700, 900, 2415, 255},
-  };
-  for (const Place& place : places)
-    place.control->setGeometry(twips_.ToPixels(place.left, place.top, place.width, place.height));
+  twips_.Place(cmdBrowseInput, 120, 60, 1095, 375);
+  twips_.Place(txtInputFile, 1260, 120, 6135, 315);
+  twips_.Place(cmdExit, 7500, 60, 1095, 375);
+  twips_.Place(cmdRun, 7500, 480, 1095, 375);
+  twips_.Place(StatusBar1, 0, 4650, 8700, 330);
+  twips_.Place(Label3, 180, 1200, 1695, 255);
+  twips_.Place(Dir1, 5460, 1440, 3135, 2790);
+  twips_.Place(Drive1, 5460, 4260, 3135, 315);
+  twips_.Place(Label4, 5580, 1200, 1815, 255);
+  twips_.Place(txtOutputPath, 1260, 540, 6135, 315);
+  twips_.Place(Label1, 120, 600, 1035, 255);
+  twips_.Place(MSFlexGrid1, 60, 1440, 5295, 3195);
+  twips_.Place(Label2, 2700, 1200, 1815, 255);
+  twips_.Place(cmdViewLog, 7500, 900, 1095, 375);
+  twips_.Place(OptAppend, 2700, 900, 2415, 255);
 
   setFont(FittingFont(QApplication::font(), {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog,
                                              OptAppend, Label1, Label2, Label3, Label4}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QWidget>
 #include <cmath>
 
 namespace corvane::ui {
@@ -17,6 +18,10 @@ public:
   float ToTwips(int pixels) const { return float(pixels * 1440.0 / dotsPerInch_); }
   QRect ToPixels(int left, int top, int width, int height) const {
     return QRect(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+  }
+  /// Puts `control` at its place in its window, given in twips.
+  void Place(QWidget* control, int left, int top, int width, int height) const {
+    control->setGeometry(ToPixels(left, top, width, height));
   }
 
 private:
