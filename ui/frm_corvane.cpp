@@ -197,10 +197,13 @@ void frmCorvane::Form_Load() {
 void frmCorvane::cmdBrowseInput_Click() {
   const std::optional<QString> file = desktop_.ChooseOpenFile(
       this, QStringLiteral("Select QIF input file to be sorted"), kInputFilters, dialogFileName_);
-  if (!file)
-    return;
-  dialogFileName_ = *file;
-  txtInputFile->setText(*file);
+  if (file)
+    TakeInputFile(*file);
+}
+
+void frmCorvane::TakeInputFile(const QString& path) {
+  dialogFileName_ = path;
+  txtInputFile->setText(path);
   if (!autoPath_)
     return;
   Dir1->SetPath(GetFilePath(txtInputFile->text()));

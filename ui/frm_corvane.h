@@ -34,6 +34,10 @@ public:
   /// mounted at `volumeRoots` in its drive list.
   frmCorvane(Desktop& desktop, const QString& startFolder, const QStringList& volumeRoots);
 
+  /// Takes `path`, a file's full path, as the input file, as if it had
+  /// been chosen in the open-file dialog.
+  void TakeInputFile(const QString& path);
+
   /// Whether choosing an input file still moves the folder list.
   bool AutoPath() const { return autoPath_; }
   Engine& engine() { return engine_; }

@@ -207,6 +207,16 @@ TEST_F(WindowTest, ACancelledDialogChangesNothing) {
   EXPECT_EQ(desktop.dialogs.back().offered, Q(dir / "start/here.qif"));
 }
 
+// A file the desktop opens with the program follows the same rule.
+TEST_F(WindowTest, AFileGivenAtStartIsTakenAsIfChosenInTheDialog) {
+  window.TakeInputFile(Q(dir / "vol/data/q/in.qif"));
+  EXPECT_EQ(Text("txtInputFile"), Q(dir / "vol/data/q/in.qif"));
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "vol/data/q"));
+  ChooseInput(dir / "start/b.qif");
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "vol/data/q"));
+  EXPECT_EQ(desktop.dialogs[0].offered, Q(dir / "vol/data/q/in.qif"));
+}
+
 TEST_F(WindowTest, AFileInTheRootFolderOpensTheRootFolder) {
   ChooseInput("/x.qif");
   EXPECT_EQ(Dir1()->Path(), QStringLiteral("/"));
