@@ -4,7 +4,8 @@
 #   tools/setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 
-packages=(cmake g++ ninja-build libgtest-dev qt6-base-dev)
+# clang and its runtime build the fuzz targets.
+packages=(cmake g++ ninja-build libgtest-dev qt6-base-dev clang-14 libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do
