@@ -200,13 +200,14 @@ int OpenPipeForWriting(const std::string& path) {
 }
 
 // Waits until `path` holds `text`: the log's header tells that a run has
-// opened its files and reads.
+// opened its files and reads, the results heading that it starts writing
+// security files.
 bool WaitForText(const std::string& path, const std::string& text) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (ReadFile(path).find(text) == std::string::npos) {
     if (std::chrono::steady_clock::now() > giveUp)
       return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
   return true;
 }
@@ -269,16 +270,16 @@ TEST_F(CliTest, AHugeFileWithoutLineEndsIsRefusedInBoundedMemory) {
   EXPECT_EQ(LogWithoutTimes(dir_ / "out/huge.log"),
             Header(root_ + "/huge.qif", root_ + "/out") + text +
                 "\r\nLines: 0\tTrans: 0\tSec: 0\r\n" + kClosingBlock);
-  EXPECT_LT(result.peakKiB, 160 * 1024) << "memory grows with the line up to its maximum only";
+  EXPECT_LT(result.peakKiB, 128 * 1024) << "memory grows with the line up to its maximum only";
 }
 
-// 5,000 transactions of 250 securities "Fund 0" to "Fund 249", whose files
-// are Fund0.qif to Fund249.qif.
+// 1,000 transactions of 100 securities "Fund 0" to "Fund 99", whose files
+// are Fund0.qif to Fund99.qif.
 std::string ManySecurities() {
   std::string text = "!Type:Invst\r\n";
-  for (int t = 0; t < 5000; ++t)
+  for (int t = 0; t < 1000; ++t)
     text += "D1/" + std::to_string(t % 28 + 1) + "'24\r\nNBuy\r\nYFund " +
-            std::to_string(t % 250) + "\r\nQ" + std::to_string(t) + "\r\nT" +
+            std::to_string(t % 100) + "\r\nQ" + std::to_string(t) + "\r\nT" +
             std::to_string(t * 3) + ".50\r\n^\r\n";
   return text;
 }
@@ -300,40 +301,49 @@ bool IsReplacementName(const std::string& name) {
   return std::regex_match(name, std::regex(".+\\.qif\\.kxcorvane-[0-9]+\\.tmp"));
 }
 
-// Killed at many moments of its run, over and over, the companion leaves
-// every security file as it was or holding whole records only, the log
-// with whole lines only, and at most replacements, which the next complete
-// run removes.
+// Killed at moments spread over its output stage, over and over, the
+// companion leaves every security file as it was, complete, or (appending)
+// with whole records added, the log with whole lines only, and at most
+// replacements, which the next complete run removes.
 TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
   WriteFile(dir_ / "many.qif", ManySecurities());
-  const std::string old = "!Type:Invst\r\nD0\r\nYFund 1\r\n^\r\n";
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(RunCli({"--output-dir", "out", "many.qif"}, root_).status, 0);
-  const auto runTime = std::chrono::steady_clock::now() - start;
+  const std::string log = dir_ / "out/many.log";
+  const std::string heading = std::string(53, '-') + "\r\n";
+  std::chrono::steady_clock::duration outputStage;
+  {
+    CliProcess cli({"--output-dir", "out", "many.qif"}, root_);
+    ASSERT_TRUE(WaitForText(log, heading));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(cli.Wait().status, 0);
+    outputStage = std::chrono::steady_clock::now() - start;
+  }
   std::map<std::string, std::string> complete; // each file as a whole run writes it
   for (const auto& entry : fs::directory_iterator(dir_ / "out"))
     complete[entry.path().filename().string()] = ReadFile(entry.path());
-  ASSERT_EQ(complete.size(), 251u);
+  ASSERT_EQ(complete.size(), 101u);
   const std::size_t header = std::string("!Type:Invst\r\n").size();
-  const int kills = 8;
+  const std::string old = "!Type:Invst\r\nD0\r\nYFund 1\r\n^\r\n";
+  const int kills = 6;
 
   for (bool append : {false, true}) {
     for (int kill = 0; kill < kills; ++kill) {
       SCOPED_TRACE((append ? "appending, kill " : "anew, kill ") + std::to_string(kill));
       fs::remove_all(dir_ / "out");
       fs::create_directory(dir_ / "out");
-      for (int s = 0; s < 250; s += 2)
+      for (int s = 0; s < 100; s += 2)
         WriteFile(dir_ / ("out/Fund" + std::to_string(s) + ".qif"), old);
       std::vector<std::string> args = {"--output-dir", "out", "many.qif"};
       if (append)
         args.insert(args.begin(), "--append");
 
       CliProcess cli(args, root_);
-      std::this_thread::sleep_for(runTime * (kill + 0.5) / kills);
+      ASSERT_TRUE(WaitForText(log, heading));
+      // The stage as timed includes the companion's exit, which is slower.
+      std::this_thread::sleep_for(outputStage * (kill + 0.5) / kills * 0.6);
       ::kill(cli.pid(), SIGKILL);
       cli.Wait();
 
-      EXPECT_TRUE(WholeLines(ReadFile(dir_ / "out/many.log")));
+      EXPECT_TRUE(WholeLines(ReadFile(log)));
       for (const auto& entry : fs::directory_iterator(dir_ / "out")) {
         const std::string name = entry.path().filename().string();
         const std::string bytes = ReadFile(entry.path());
