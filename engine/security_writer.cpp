@@ -45,9 +45,8 @@ bool SecurityWriter::WriteQIF(Int16 Idx, const std::string& FileName) {
     // A name an earlier security of this run has written gathers the later
     // security's records after the earlier's, instead of replacing them.
     const bool append = host_.AppendTicked() || written_.contains(FileName);
-    // Tested before opening, since opening to append creates a missing file.
-    // A file that is not there yet is written as new, so that it only ever
-    // appears complete, header and all.
+    // Only a file that is there already is appended to: a missing one is
+    // written as new, so that it only ever appears complete, header and all.
     const bool existed = append && Main::FileExists(path);
     files_.Open(kFileNumber, path, existed ? OpenMode::Append : OpenMode::Output);
     if (!existed)
