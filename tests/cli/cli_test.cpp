@@ -212,6 +212,19 @@ bool WaitForText(const std::string& path, const std::string& text) {
   return true;
 }
 
+// Waits until the companion sleeps in poll(), which it only calls while it
+// waits for its input: it has dealt with every line it was sent.
+bool WaitUntilWaitingForInput(pid_t pid) {
+  const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (ReadFile(wchan).find("poll") == std::string::npos) {
+    if (std::chrono::steady_clock::now() > giveUp)
+      return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return true;
+}
+
 constexpr std::chrono::seconds kHangLimit{20};
 
 // The writer sends the whole input and then stalls with the pipe open, so
@@ -227,8 +240,7 @@ TEST_F(CliTest, InterruptStopsARunWhoseInputStallsAndStartsNoOther) {
   int unread = 1;
   while (::ioctl(pipe, FIONREAD, &unread) == 0 && unread > 0)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  // The companion has taken all the bytes; give it time to count the lines.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(WaitUntilWaitingForInput(cli.pid()));
   ::kill(cli.pid(), SIGINT);
   const CliResult result = cli.WaitAtMost(kHangLimit);
   ::close(pipe);
