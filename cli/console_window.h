@@ -12,8 +12,8 @@ namespace corvane::cli {
 /// The window as the console plays it: the values come from the command
 /// line, message boxes go to standard error, the status bar is the progress
 /// line, and Ctrl-C is the Stop button, also while the input keeps the run
-/// waiting. It owns the engine, as the window
-/// does, so the store lasts from one run to the next.
+/// waiting. It owns the engine, as the window does, so the store lasts from
+/// one run to the next.
 class ConsoleWindow : public Host {
 public:
   ConsoleWindow(bool append, std::string outputDir, bool terminal);
