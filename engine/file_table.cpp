@@ -143,20 +143,18 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
     throw RunError(ErrorKind::FileAlreadyOpen);
 
   if (mode == OpenMode::Output) {
-    const std::string target = FinalTarget(path);
-    struct stat existing {};
-    const bool found = ::stat(target.c_str(), &existing) == 0;
-    if (found && S_ISREG(existing.st_mode)) {
-      slots_[number] = OpenReplacement(number, target, &existing);
+    const Target target = FinalTarget(path);
+    if (target.exists && S_ISREG(target.info.st_mode)) {
+      slots_[number] = OpenReplacement(number, target.path, &target.info);
       return;
     }
-    if (!found && errno == ENOENT) {
-      slots_[number] = OpenReplacement(number, target, nullptr);
+    if (!target.exists && target.error == ENOENT) {
+      slots_[number] = OpenReplacement(number, target.path, nullptr);
       return;
     }
   }
-  // Folders, pipes and devices, and names the system cannot even look at,
-  // are opened (or refused) as they are.
+  // Folders, pipes and devices, links too deep to follow, and names the
+  // system cannot even look at, are opened (or refused) as they are.
   slots_[number] = OpenInPlace(number, path, mode);
 }
 
@@ -214,9 +212,13 @@ FileTable::Slot FileTable::OpenReplacement(int number, const std::string& target
       throw RunError(ErrorKind::AccessDenied);
   }
   const std::string replacement = ReplacementName(target);
-  // One left by an earlier process that had this process's number.
-  ::unlink(replacement.c_str());
-  const int fd = ::open(replacement.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+  int fd = ::open(replacement.c_str(), kFlags, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    // Left by an earlier process that had this process's number.
+    ::unlink(replacement.c_str());
+    fd = ::open(replacement.c_str(), kFlags, 0666);
+  }
   if (fd < 0)
     RaiseErrno(errno, target);
 

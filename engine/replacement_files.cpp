@@ -54,20 +54,21 @@ bool IsGone(pid_t owner) {
 
 } // namespace
 
-std::string FinalTarget(const std::string& path) {
-  std::string current = path;
+Target FinalTarget(const std::string& path) {
+  Target target{path};
   for (int hop = 0; hop < kMaxLinks; ++hop) {
-    struct stat info {};
-    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-      return current;
+    target.exists = ::lstat(target.path.c_str(), &target.info) == 0;
+    target.error = target.exists ? 0 : errno;
+    if (!target.exists || !S_ISLNK(target.info.st_mode))
+      return target;
     char link[PATH_MAX];
-    const ssize_t length = ::readlink(current.c_str(), link, sizeof link);
+    const ssize_t length = ::readlink(target.path.c_str(), link, sizeof link);
     if (length < 0 || static_cast<std::size_t>(length) == sizeof link)
-      return current;
+      return target;
     const std::string to(link, static_cast<std::size_t>(length));
-    current = to.starts_with('/') ? to : FolderOf(current) + "/" + to;
+    target.path = to.starts_with('/') ? to : FolderOf(target.path) + "/" + to;
   }
-  return current;
+  return target;
 }
 
 std::string ReplacementName(const std::string& target) {

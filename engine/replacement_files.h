@@ -2,14 +2,24 @@
 
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace corvane {
 
+/// Where a write to a path lands, and what the system says of it.
+struct Target {
+  std::string path;
+  bool exists = false;
+  /// Why it could not be looked at, when it does not exist.
+  int error = 0;
+  struct stat info {};
+};
+
 /// The file a write to `path` lands in: `path` itself, or, when it is a
 /// symbolic link, the file at the end of its chain of links, which need not
 /// exist yet. A name that stays a link is written through, never replaced.
-std::string FinalTarget(const std::string& path);
+Target FinalTarget(const std::string& path);
 
 /// The name a new content for `target` is written under, in the same
 /// folder, until it is complete: the file name followed by
