@@ -66,14 +66,19 @@ void ConsoleWindow::SetPanelText(std::string_view key, std::string_view text) {
     TakeInterrupt();
 }
 
-void ConsoleWindow::PumpEvents() { TakeInterrupt(); }
-
 // Only once the reader has counted a line: the pump at the end of a reset
 // comes before the run clears its stop request, so a stop taken there would
 // be lost.
+void ConsoleWindow::PumpEvents() {
+  if (engine_.store().LineCount > 0)
+    TakeInterrupt();
+}
+
+// The run waits for its input only after it cleared its stop request.
+void ConsoleWindow::WaitingOnInput() { TakeInterrupt(); }
+
 void ConsoleWindow::TakeInterrupt() {
-  if (!InterruptRequested() || runCaption_ != kStopCaption ||
-      engine_.store().LineCount == 0)
+  if (!InterruptRequested() || runCaption_ != kStopCaption)
     return;
   stopClicked_ = true;
   engine_.RunClicked();

@@ -12,8 +12,9 @@ namespace corvane::cli {
 
 /// The window as the console plays it: the values come from the command
 /// line, message boxes go to standard error, the status bar is the progress
-/// line, and Ctrl-C is the Stop button. It owns the engine, as the window
-/// does, so the store lasts from one run to the next.
+/// line, and Ctrl-C is the Stop button, also while the input keeps the run
+/// waiting. It owns the engine, as the window does, so the store lasts from
+/// one run to the next.
 class ConsoleWindow : public Host {
 public:
   ConsoleWindow(bool append, std::string outputDir, bool terminal);
@@ -35,6 +36,7 @@ public:
   void AppendRow() override {}
   void ResetGrid() override {}
   void PumpEvents() override;
+  void WaitingOnInput() override;
 
   void ShowMessage(std::string_view text, MessageIcon icon,
                    std::string_view title) override;

@@ -1,5 +1,6 @@
 #include "message_note.h"
 
+#include "file_table.h"
 #include "guards.h"
 #include "run_error.h"
 
@@ -19,7 +20,7 @@ constexpr std::array kKnownKinds = {
     ErrorKind::InvalidArgument, ErrorKind::Overflow,        ErrorKind::OutOfRange,
     ErrorKind::OutOfMemory,     ErrorKind::FileNotFound,    ErrorKind::FileAlreadyOpen,
     ErrorKind::DiskFull,        ErrorKind::AccessDenied,    ErrorKind::PathNotFound,
-    ErrorKind::InputOutput,
+    ErrorKind::InputOutput,     ErrorKind::LineTooLong,
 };
 
 // Each handler of the engine has its own title or its own last words.
@@ -149,6 +150,9 @@ std::string OnReading(std::optional<ErrorKind> kind, const RunFacts& facts) {
   else if (kind == ErrorKind::OutOfMemory)
     words = "line " + std::to_string(facts.lineCount + 1) + " of " + subject +
             " is too long to hold in memory";
+  else if (kind == ErrorKind::LineTooLong)
+    words = "line " + std::to_string(facts.lineCount + 1) + " of " + subject +
+            " is longer than " + Grouped(int(FileTable::kMaxLineLength)) + " bytes";
   else
     words = "reading " + subject + " failed after line " + std::to_string(facts.lineCount);
   return words + "; no security file was written";

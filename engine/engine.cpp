@@ -20,6 +20,10 @@ Engine::Engine(Host& host)
       writer_(host, store_, files_, log_) {
   // A new engine starts as a freshly loaded window does: no stop pending.
   Main::StopFlag = false;
+  files_.SetWaitHandler([this] {
+    host_.WaitingOnInput();
+    return !Main::StopFlag;
+  });
 }
 
 void Engine::RunClicked() {

@@ -1,5 +1,6 @@
 #include "file_table.h"
 
+#include "replacement_files.h"
 #include "run_error.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <fcntl.h>
 #include <new>
 #include <optional>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -62,16 +64,17 @@ ErrorKind KindOf(int error, const std::string& path) {
 int OpenFlags(OpenMode mode) {
   // Output truncates only after the identity check, so a file the table
   // holds open is never emptied by a failed opening. Writing opens without
-  // waiting, so a pipe nobody reads fails instead of hanging the run.
+  // waiting, so a pipe nobody reads fails instead of hanging the run;
+  // reading too, so a pipe without a writer can be waited on in slices.
   switch (mode) {
   case OpenMode::Input:
-    return O_RDONLY | O_CLOEXEC;
+    return O_RDONLY | O_NONBLOCK | O_CLOEXEC;
   case OpenMode::Output:
     return O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC;
   case OpenMode::Append:
     return O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC;
   }
-  return O_RDONLY | O_CLOEXEC;
+  return O_RDONLY | O_NONBLOCK | O_CLOEXEC;
 }
 
 // A file without any write permission is read-only to the user, and stays
@@ -80,9 +83,24 @@ bool IsReadOnlyFile(const struct stat& info) {
   return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// Cuts an appended file back through its name, for when its descriptor is
+// already gone; only the very file that was opened.
+void CutBackByName(const std::string& path, dev_t device, ino_t inode, off_t length) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_dev == device && info.st_ino == inode)
+    static_cast<void>(::ftruncate(fd, length));
+  ::close(fd);
+}
+
 } // namespace
 
 FileTable::~FileTable() {
+  for (int number = 1; number <= kFileCount; ++number)
+    if (!slots_[number].replacement.empty())
+      Abandon(number);
   try {
     CloseAll();
   } catch (const RunError&) {
@@ -100,6 +118,15 @@ bool FileTable::IsOpen(int number) const {
   return number >= 1 && number <= kFileCount && slots_[number].fd >= 0;
 }
 
+bool FileTable::HeldOpen(dev_t device, ino_t inode) const {
+  for (int number = 1; number <= kFileCount; ++number) {
+    const Slot& slot = slots_[number];
+    if (slot.fd >= 0 && slot.device == device && slot.inode == inode)
+      return true;
+  }
+  return false;
+}
+
 void FileTable::CheckNotHeldOpen(int number, dev_t device, ino_t inode) const {
   for (int other = 1; other <= kFileCount; ++other) {
     const Slot& slot = slots_[other];
@@ -115,6 +142,24 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
   if (slots_[number].fd >= 0)
     throw RunError(ErrorKind::FileAlreadyOpen);
 
+  if (mode == OpenMode::Output) {
+    const Target target = FinalTarget(path);
+    if (target.exists && S_ISREG(target.info.st_mode)) {
+      slots_[number] = OpenReplacement(number, target.path, &target.info);
+      return;
+    }
+    if (!target.exists && target.error == ENOENT) {
+      slots_[number] = OpenReplacement(number, target.path, nullptr);
+      return;
+    }
+  }
+  // Folders, pipes and devices, links too deep to follow, and names the
+  // system cannot even look at, are opened (or refused) as they are.
+  slots_[number] = OpenInPlace(number, path, mode);
+}
+
+FileTable::Slot FileTable::OpenInPlace(int number, const std::string& path,
+                                       OpenMode mode) const {
   // Judged before opening: a file this opening creates is the user's to
   // write, whatever the process's umask gives it.
   struct stat before {};
@@ -147,13 +192,70 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
     throw;
   }
 
-  Slot& slot = slots_[number];
-  slot = Slot{};
+  Slot slot;
   slot.fd = fd;
   slot.mode = mode;
   slot.path = path;
   slot.device = info.st_dev;
   slot.inode = info.st_ino;
+  if (mode == OpenMode::Append && S_ISREG(info.st_mode))
+    slot.keptLength = info.st_size;
+  slot.waitForData = mode == OpenMode::Input && !S_ISREG(info.st_mode);
+  return slot;
+}
+
+FileTable::Slot FileTable::OpenReplacement(int number, const std::string& target,
+                                           const struct stat* existing) const {
+  if (existing != nullptr) {
+    CheckNotHeldOpen(number, existing->st_dev, existing->st_ino);
+    if (IsReadOnlyFile(*existing))
+      throw RunError(ErrorKind::AccessDenied);
+  }
+  const std::string replacement = ReplacementName(target);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+  int fd = ::open(replacement.c_str(), kFlags, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    // Left by an earlier process that had this process's number.
+    ::unlink(replacement.c_str());
+    fd = ::open(replacement.c_str(), kFlags, 0666);
+  }
+  if (fd < 0)
+    RaiseErrno(errno, target);
+
+  struct stat info {};
+  const bool ready =
+      ::fstat(fd, &info) == 0 &&
+      (existing == nullptr || ::fchmod(fd, existing->st_mode & 07777) == 0);
+  if (!ready) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(replacement.c_str());
+    RaiseErrno(error, target);
+  }
+  // The owner too, where the system lets this process keep it.
+  if (existing != nullptr)
+    static_cast<void>(::fchown(fd, existing->st_uid, existing->st_gid));
+
+  Slot slot;
+  slot.fd = fd;
+  slot.mode = OpenMode::Output;
+  slot.path = target;
+  slot.replacement = replacement;
+  slot.device = info.st_dev;
+  slot.inode = info.st_ino;
+  return slot;
+}
+
+bool FileTable::WaitForData(int fd) const {
+  pollfd entry{fd, POLLIN, 0};
+  for (;;) {
+    // Ready, a writer gone, or a failure: the read that follows tells which.
+    const int ready = ::poll(&entry, 1, kWaitSliceMilliseconds);
+    if (ready > 0 || (ready < 0 && errno != EINTR))
+      return true;
+    if (waitHandler_ && !waitHandler_())
+      return false;
+  }
 }
 
 bool FileTable::Refill(Slot& slot) {
@@ -161,14 +263,21 @@ bool FileTable::Refill(Slot& slot) {
     return true;
   if (slot.endOfData)
     return false;
-  slot.buffer.resize(kChunkSize);
   ssize_t got;
-  do {
+  for (;;) {
+    // A pipe read without waiting reports its end also when no writer has
+    // come yet, so it is read only once poll says there is something.
+    if (slot.waitForData && !WaitForData(slot.fd))
+      return false;
+    slot.buffer.resize(kChunkSize);
     got = ::read(slot.fd, slot.buffer.data(), kChunkSize);
-  } while (got < 0 && errno == EINTR);
-  if (got < 0) {
+    if (got >= 0)
+      break;
+    if (errno == EINTR || errno == EAGAIN)
+      continue;
+    const int error = errno;
     slot.buffer.clear();
-    RaiseErrno(errno, slot.path);
+    RaiseErrno(error, slot.path);
   }
   slot.buffer.resize(static_cast<std::size_t>(got));
   slot.readPos = 0;
@@ -192,10 +301,11 @@ void FileTable::ReadLine(int number, std::string& line) {
     const auto begin = slot.buffer.begin() + static_cast<long>(slot.readPos);
     const auto end = std::find_if(begin, slot.buffer.end(),
                                   [](char c) { return c == '\r' || c == '\n'; });
+    if (line.size() + static_cast<std::size_t>(end - begin) > kMaxLineLength)
+      throw RunError(ErrorKind::LineTooLong);
     try {
       line.append(begin, end);
     } catch (const std::bad_alloc&) {
-      // A file without line ends can hold a line larger than memory.
       throw RunError(ErrorKind::OutOfMemory);
     }
     if (end == slot.buffer.end()) {
@@ -217,11 +327,25 @@ void FileTable::WriteLine(int number, std::string_view text) {
     throw RunError(ErrorKind::InvalidArgument);
   slot.buffer.append(text);
   slot.buffer.append("\r\n");
+}
+
+void FileTable::EndRecord(int number) {
+  Slot& slot = OpenSlot(number);
   if (slot.buffer.size() >= kChunkSize)
     WriteBuffer(slot);
 }
 
-void FileTable::Flush(int number) { WriteBuffer(OpenSlot(number)); }
+void FileTable::Flush(int number) {
+  Slot& slot = OpenSlot(number);
+  const bool wrote = !slot.buffer.empty();
+  WriteBuffer(slot);
+  // After a write, an appending descriptor's offset is the file's end.
+  if (wrote && slot.keptLength >= 0) {
+    const off_t end = ::lseek(slot.fd, 0, SEEK_CUR);
+    if (end >= 0)
+      slot.keptLength = end;
+  }
+}
 
 void FileTable::WriteBuffer(Slot& slot) {
   if (slot.mode == OpenMode::Input)
@@ -233,9 +357,12 @@ void FileTable::WriteBuffer(Slot& slot) {
     if (put < 0 && errno == EINTR)
       continue;
     if (put < 0) {
-      // Whatever reached the file stays; the rest cannot be written.
+      // Part of the buffer may have reached the file; an appended file goes
+      // back to its kept length, a replacement is dropped at its close.
       const int error = errno;
       slot.buffer.clear();
+      if (slot.keptLength >= 0)
+        static_cast<void>(::ftruncate(slot.fd, slot.keptLength));
       RaiseErrno(error, slot.path);
     }
     done += static_cast<std::size_t>(put);
@@ -252,10 +379,24 @@ void FileTable::Close(int number) {
     WriteBuffer(slot);
   } catch (const RunError&) {
     ::close(slot.fd);
+    if (!slot.replacement.empty())
+      ::unlink(slot.replacement.c_str());
     throw;
   }
-  if (::close(slot.fd) != 0 && errno != EINTR)
-    RaiseErrno(errno, slot.path);
+  if (::close(slot.fd) != 0 && errno != EINTR) {
+    const int error = errno;
+    if (!slot.replacement.empty())
+      ::unlink(slot.replacement.c_str());
+    else if (slot.keptLength >= 0)
+      CutBackByName(slot.path, slot.device, slot.inode, slot.keptLength);
+    RaiseErrno(error, slot.path);
+  }
+  if (!slot.replacement.empty() &&
+      ::rename(slot.replacement.c_str(), slot.path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(slot.replacement.c_str());
+    RaiseErrno(error, slot.path);
+  }
 }
 
 void FileTable::CloseAll() {
@@ -270,6 +411,22 @@ void FileTable::CloseAll() {
   }
   if (first)
     throw *first;
+}
+
+void FileTable::Abandon(int number) {
+  if (!IsOpen(number))
+    return;
+  const Slot slot = std::exchange(slots_[number], Slot{});
+  if (slot.keptLength >= 0)
+    static_cast<void>(::ftruncate(slot.fd, slot.keptLength));
+  ::close(slot.fd);
+  if (!slot.replacement.empty())
+    ::unlink(slot.replacement.c_str());
+}
+
+void FileTable::RemoveStrayReplacements(const std::string& folder) const {
+  corvane::RemoveStrayReplacements(
+      folder, [this](dev_t device, ino_t inode) { return HeldOpen(device, inode); });
 }
 
 } // namespace corvane

@@ -42,6 +42,13 @@ public:
   virtual void ResetGrid() = 0;
   /// Lets pending window events run, a click on Stop among them.
   virtual void PumpEvents() = 0;
+  /// Called every 50 ms or so while a run waits for its input to deliver
+  /// (a named pipe without a writer, a writer that stalls), and at no other
+  /// time. A click on Stop taken in here ends the wait: the run then stops
+  /// as at any Stop, before its next line. The engine's own pump points
+  /// are unaffected; a window lets its pending events run here, so that
+  /// Stop and closing the window still work while the input is silent.
+  virtual void WaitingOnInput() {}
 
   /// A modal message with an OK button; returns when the user closed it.
   virtual void ShowMessage(std::string_view text, MessageIcon icon,

@@ -69,6 +69,9 @@ bool QifReader::ReadLines() {
       return false;
 
     files_.ReadLine(kFileNumber, line);
+    // A Stop taken while the line was awaited: the part read does not count.
+    if (Main::StopFlag)
+      return false;
     Increment(store_.LineCount);
     host_.SetPanelText("Lines", "Lines: " + std::to_string(store_.LineCount));
 

@@ -12,7 +12,7 @@ struct ErrorEntry {
 };
 
 // Numbers are stable: users quote them when they report a failed run.
-constexpr std::array<ErrorEntry, 10> kErrorTable = {{
+constexpr std::array<ErrorEntry, 11> kErrorTable = {{
     {ErrorKind::InvalidArgument, 5, "Invalid argument"},
     {ErrorKind::Overflow, 6, "Overflow"},
     {ErrorKind::OutOfMemory, 7, "Out of memory"},
@@ -23,6 +23,7 @@ constexpr std::array<ErrorEntry, 10> kErrorTable = {{
     {ErrorKind::AccessDenied, 70, "Access denied"},
     {ErrorKind::PathNotFound, 76, "Path not found"},
     {ErrorKind::InputOutput, 57, "Input/output error"},
+    {ErrorKind::LineTooLong, 59, "Line too long"},
 }};
 
 const ErrorEntry& Lookup(ErrorKind kind) {

@@ -19,6 +19,7 @@ enum class ErrorKind {
   AccessDenied,
   PathNotFound,
   InputOutput,
+  LineTooLong,
 };
 
 /// The error value that engine routines raise and error handlers show.

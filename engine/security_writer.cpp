@@ -16,6 +16,8 @@ SecurityWriter::SecurityWriter(Host& host, Store& store, FileTable& files,
     : host_(host), store_(store), files_(files), log_(log) {}
 
 void SecurityWriter::WriteOutput() {
+  written_.clear();
+  files_.RemoveStrayReplacements(store_.OutPath);
   try {
     const Int16 count = store_.SecPayCount;
     for (Int16 i = 1; i <= count; ++i) {
@@ -40,25 +42,25 @@ bool SecurityWriter::WriteQIF(Int16 Idx, const std::string& FileName) {
   try {
     host_.SetPanelText("Sorted", "QIF files: " + std::to_string(Idx));
     const std::string path = store_.OutPath + FileName;
-    const bool append = host_.AppendTicked();
-    // Tested before opening, since opening to append creates a missing file.
+    // A name an earlier security of this run has written gathers the later
+    // security's records after the earlier's, instead of replacing them.
+    const bool append = host_.AppendTicked() || written_.contains(FileName);
+    // Only a file that is there already is appended to: a missing one is
+    // written as new, so that it only ever appears complete, header and all.
     const bool existed = append && Main::FileExists(path);
-    files_.Open(kFileNumber, path, append ? OpenMode::Append : OpenMode::Output);
+    files_.Open(kFileNumber, path, existed ? OpenMode::Append : OpenMode::Output);
     if (!existed)
       files_.WriteLine(kFileNumber, "!Type:Invst");
     const SecPayRec& security = store_.Securities(Idx);
     for (int k = 1; k <= security.Qty; ++k)
       WriteRecord(store_.SecTrans(Idx, k));
     files_.Close(kFileNumber);
+    written_.insert(FileName);
     return true;
   } catch (const RunError& error) {
     host_.ShowMessage(error.MessageStart() + "\r\nin WriteQIF module.",
                       MessageIcon::None, kAppTitle);
-    try {
-      files_.Close(kFileNumber);
-    } catch (const RunError&) {
-      // Already reported: the file could not be written.
-    }
+    files_.Abandon(kFileNumber);
     return false;
   }
 }
@@ -74,6 +76,7 @@ void SecurityWriter::WriteRecord(Int16 transactionNumber) {
     files_.WriteLine(kFileNumber, line_);
   }
   files_.WriteLine(kFileNumber, "^");
+  files_.EndRecord(kFileNumber);
 }
 
 } // namespace corvane

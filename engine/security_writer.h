@@ -3,6 +3,7 @@
 #include "guards.h"
 
 #include <string>
+#include <unordered_set>
 
 namespace corvane {
 
@@ -20,11 +21,14 @@ public:
   SecurityWriter(Host& host, Store& store, FileTable& files, ProcessLog& log);
 
   /// Names and writes every security's file and logs a line for each.
-  /// Reports its own failures.
+  /// Reports its own failures. First removes what unfinished runs left in
+  /// the output folder (see FileTable::RemoveStrayReplacements).
   void WriteOutput();
 
   /// Writes the transactions of security `Idx` to `FileName` in the output
-  /// folder; false after a failure it has shown to the user.
+  /// folder: all of them, or, after a failure it has shown to the user,
+  /// none (the file keeps what it held before) and false. A name this run
+  /// has already written is appended to, as with Append ticked.
   bool WriteQIF(Int16 Idx, const std::string& FileName);
 
 private:
@@ -35,6 +39,8 @@ private:
   FileTable& files_;
   ProcessLog& log_;
   std::string line_;
+  /// The file names this run's output stage has written so far.
+  std::unordered_set<std::string> written_;
 };
 
 } // namespace corvane

@@ -2,7 +2,11 @@
 #include "scratch_mount.h"
 #include "stop_flag.h"
 
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 namespace {
@@ -205,6 +209,59 @@ TEST_F(EngineTest, ALogThatCannotBeWrittenEndsTheRunInItsHandler) {
   Run();
   EXPECT_TRUE(host.messages.empty()) << "the failed run left no file open";
   EXPECT_TRUE(host.viewLogEnabled);
+}
+
+TEST_F(EngineTest, AFullDiskNeverLeavesHalfALogLine) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+  testing::ScratchMount disk(dir / "disk", 8192);
+  if (!disk.mounted())
+    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  // Room for the header's first line, and for 10 bytes of its second.
+  const std::string old = Qif({std::string(8192 - 82 - 10 - 2, 'o')});
+  testing::WriteFile(dir / "disk/in.log", old);
+  host.outputPath = dir / "disk";
+  Run();
+  EXPECT_EQ(host.messages, Messages({{"Error 61 Disk full in cmdRun.", MessageIcon::Critical,
+                                      "KX Corvane cmdRun"}}));
+  EXPECT_EQ(ReadFile(dir / "disk/in.log"), old + Qif({std::string(80, '=')}));
+}
+
+// The input is a named pipe: with no writer at all, or with one that wrote
+// three lines and then stalls. A click on Stop taken while the run waits
+// ends the run as any Stop does.
+TEST_F(EngineTest, StopEndsAWaitForInputThatDoesNotCome) {
+  const std::string fifo = dir / "in.qif";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  host.inputFile = fifo;
+  for (bool writer : {false, true}) {
+    SCOPED_TRACE(writer ? "a stalled writer" : "no writer");
+    // Reading and writing, the test holds the pipe open as its writer and
+    // can fill it before the run opens it.
+    const int fd = writer ? ::open(fifo.c_str(), O_RDWR) : -1;
+    const std::string lines = Qif({"!Type:Invst", "D1", "YAcme"});
+    if (writer) {
+      ASSERT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    }
+    host.calls.clear();
+    host.onWaiting = [this] {
+      if (host.CountOf("waiting on input") == 3)
+        engine.RunClicked();
+    };
+    const std::size_t logBefore = Output("in.log").size();
+    Run();
+    if (fd >= 0)
+      ::close(fd);
+    EXPECT_EQ(host.CountOf("waiting on input"), 3);
+    EXPECT_EQ(host.CountOf("pump"), writer ? 4 : 0)
+        << "the reset after the stopped run, then one per line read";
+    EXPECT_TRUE(Main::StopFlag);
+    EXPECT_EQ(host.runCaption, "Run");
+    EXPECT_TRUE(host.viewLogEnabled);
+    EXPECT_TRUE(host.messages.empty());
+    const std::string counters = writer ? "Lines: 3\tTrans: 1\tSec: 1" : "Lines: 0\tTrans: 0\tSec: 0";
+    EXPECT_EQ(Output("in.log").substr(logBefore), Header() + Qif({counters}) + ClosingBlock());
+    EXPECT_FALSE(std::filesystem::exists(dir / "Acme.qif"));
+  }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "scratch_mount.h"
 #include "temp_dir.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -157,28 +158,195 @@ TEST(FileTableTest, APipeNobodyReadsFailsInsteadOfWaiting) {
   EXPECT_EQ(KindOfOpen(files, 2, dir / "Acme.qif", OpenMode::Append), ErrorKind::InputOutput);
 }
 
-TEST(FileTableTest, FullDiskIsReportedAndWhatFitStays) {
+// Every file other than `keep` in `folder`: a replacement left behind shows.
+std::vector<std::string> OtherFiles(const std::string& folder, const std::string& keep) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename() != keep)
+      names.push_back(entry.path().filename().string());
+  return names;
+}
+
+TEST(FileTableTest, AFullDiskLeavesAFileWrittenAnewOrAppendedToAsItWas) {
   TempDir dir;
   testing::ScratchMount disk(dir / "disk", 64 * 1024);
   if (!disk.mounted())
     GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  FileTable files;
-  files.Open(3, dir / "disk/big.qif", OpenMode::Output);
+  const std::string path = dir / "disk/big.qif";
+  const std::string old = "!Type:Invst\r\nD0\r\n^\r\n";
   const std::string line(99, 'x');
-  ErrorKind kind = ErrorKind::InvalidArgument;
-  try {
-    for (int i = 0; i < 2000; ++i)
-      files.WriteLine(3, line);
-    files.Close(3);
-  } catch (const RunError& error) {
-    kind = error.Kind();
+  for (OpenMode mode : {OpenMode::Output, OpenMode::Append}) {
+    WriteFile(path, old);
+    FileTable files;
+    files.Open(3, path, mode);
+    ErrorKind kind = ErrorKind::InvalidArgument;
+    try {
+      for (int i = 0; i < 2000; ++i) {
+        files.WriteLine(3, line);
+        files.EndRecord(3);
+      }
+      files.Close(3);
+    } catch (const RunError& error) {
+      kind = error.Kind();
+      files.Abandon(3);
+    }
+    EXPECT_EQ(kind, ErrorKind::DiskFull);
+    EXPECT_FALSE(files.IsOpen(3));
+    EXPECT_EQ(ReadFile(path), old) << "byte for byte as before";
+    EXPECT_EQ(OtherFiles(dir / "disk", "big.qif"), std::vector<std::string>{});
   }
-  EXPECT_EQ(kind, ErrorKind::DiskFull);
+}
+
+TEST(FileTableTest, ALineThatDoesNotFitIsCutBackAndEarlierLinesStay) {
+  TempDir dir;
+  testing::ScratchMount disk(dir / "disk", 8192);
+  if (!disk.mounted())
+    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  const std::string path = dir / "disk/in.log";
+  const std::string old(8192 - 100, 'o');
+  WriteFile(path, old);
+  FileTable files;
+  files.Open(2, path, OpenMode::Append);
+  files.WriteLine(2, std::string(60, 'a')); // fits
+  files.Flush(2);
+  files.WriteLine(2, std::string(60, 'b')); // only its first 38 bytes would
+  EXPECT_THROW(files.Flush(2), RunError);
+  EXPECT_EQ(ReadFile(path), old + std::string(60, 'a') + "\r\n");
+  EXPECT_NO_THROW(files.Close(2)) << "nothing is left to write";
+  EXPECT_EQ(ReadFile(path), old + std::string(60, 'a') + "\r\n");
+}
+
+TEST(FileTableTest, ANewContentTakesTheFilesPlaceOnlyAtTheClose) {
+  TempDir dir;
+  const std::string path = dir / "Acme.qif";
+  WriteFile(path, "old");
+  const std::string replacement = path + ".kxcorvane-" + std::to_string(::getpid()) + ".tmp";
+  FileTable files;
+  files.Open(3, path, OpenMode::Output);
+  files.WriteLine(3, std::string(100 * 1024, 'n'));
+  files.EndRecord(3);
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(ReadFile(replacement).size(), 100 * 1024 + 2u);
+  files.Abandon(3);
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_FALSE(std::filesystem::exists(replacement));
+
+  files.Open(3, path, OpenMode::Output);
+  files.WriteLine(3, "new");
   files.Close(3);
-  EXPECT_FALSE(files.IsOpen(3));
-  const std::string kept = ReadFile(dir / "disk/big.qif");
-  EXPECT_GT(kept.size(), 0u);
-  EXPECT_EQ(kept.substr(0, 101), line + "\r\n");
+  EXPECT_EQ(ReadFile(path), "new\r\n");
+  EXPECT_FALSE(std::filesystem::exists(replacement));
+}
+
+TEST(FileTableTest, AFileWrittenAnewKeepsItsPermissionsAndItsLinks) {
+  TempDir dir;
+  namespace fs = std::filesystem;
+  WriteFile(dir / "Acme.qif", "old");
+  fs::permissions(dir / "Acme.qif", fs::perms::owner_read | fs::perms::owner_write |
+                                        fs::perms::group_read);
+  fs::create_directory(dir / "keep");
+  WriteFile(dir / "keep/Beta.qif", "old");
+  fs::create_symlink("keep/Beta.qif", dir / "Beta.qif");
+  fs::create_symlink(dir / "keep/Gamma.qif", dir / "Gamma.qif"); // points nowhere yet
+  fs::create_symlink("Beta.qif", dir / "Chain.qif");
+
+  FileTable files;
+  for (const std::string name : {"Acme.qif", "Beta.qif", "Gamma.qif", "Chain.qif"}) {
+    files.Open(3, dir / name, OpenMode::Output);
+    files.WriteLine(3, name);
+    files.Close(3);
+  }
+  EXPECT_EQ(ReadFile(dir / "Acme.qif"), "Acme.qif\r\n");
+  EXPECT_EQ(fs::status(dir / "Acme.qif").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  for (const std::string name : {"Beta.qif", "Gamma.qif", "Chain.qif"})
+    EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+  EXPECT_EQ(ReadFile(dir / "keep/Beta.qif"), "Chain.qif\r\n");
+  EXPECT_EQ(ReadFile(dir / "keep/Gamma.qif"), "Gamma.qif\r\n");
+  EXPECT_EQ(OtherFiles(dir / "keep", "Beta.qif"), std::vector<std::string>{"Gamma.qif"});
+}
+
+TEST(FileTableTest, OnlyReplacementsOfEndedProcessesAreRemoved) {
+  TempDir dir;
+  const std::string mine = std::to_string(::getpid());
+  const std::vector<std::string> gone = {
+      "Acme.qif.kxcorvane-999999999.tmp", // no such process
+      "Beta.qif.kxcorvane-" + mine + ".tmp", // an earlier process with this number
+  };
+  const std::vector<std::string> kept = {
+      "Gamma.qif.kxcorvane-1.tmp", // its process still runs
+      "notes.tmp", "Acme.qif", ".kxcorvane-999999999.tmp", "x.kxcorvane-.tmp",
+      "x.kxcorvane-12a.tmp", "input.kxcorvane-999999999.tmp",
+  };
+  for (const std::string& name : gone)
+    WriteFile(dir / name, "x");
+  for (const std::string& name : kept)
+    WriteFile(dir / name, "x");
+  std::filesystem::create_directory(dir / "Dir.qif.kxcorvane-999999999.tmp");
+
+  FileTable files;
+  files.Open(1, dir / "input.kxcorvane-999999999.tmp", OpenMode::Input);
+  files.RemoveStrayReplacements(dir.path().string());
+  for (const std::string& name : gone)
+    EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+  for (const std::string& name : kept)
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(dir / "Dir.qif.kxcorvane-999999999.tmp"));
+}
+
+TEST(FileTableTest, LinesUpToTheMaximumAreReadAndALongerOneIsRefused) {
+  TempDir dir;
+  const std::string longest(FileTable::kMaxLineLength, 'x');
+  WriteFile(dir / "in.qif", "a\r\n" + longest + "\r\nb\r\n" + longest + "y");
+  FileTable files;
+  files.Open(1, dir / "in.qif", OpenMode::Input);
+  std::string line;
+  for (const std::string& expected : {std::string("a"), longest, std::string("b")}) {
+    files.ReadLine(1, line);
+    EXPECT_EQ(line.size(), expected.size());
+    EXPECT_EQ(line == expected, true);
+  }
+  try {
+    files.ReadLine(1, line);
+    FAIL() << "a line of " << line.size() << " bytes was read";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.MessageStart(), "Error 59 Line too long");
+  }
+}
+
+// A pipe whose writer is this test: nothing, then lines, then silence while
+// the writer keeps it open. The wait handler sees each slice of waiting.
+TEST(FileTableTest, AWaitForAPipeGoesInSlicesUntilTheHandlerGivesUp) {
+  TempDir dir;
+  const std::string fifo = dir / "in.qif";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  FileTable files;
+  int slices = 0;
+  files.SetWaitHandler([&slices] { return ++slices < 3; });
+  files.Open(1, fifo, OpenMode::Input); // no writer: does not block
+  EXPECT_TRUE(files.AtEnd(1));
+  EXPECT_EQ(slices, 3);
+
+  const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "D1\n", 3), 3);
+  slices = 0;
+  std::string line;
+  ASSERT_FALSE(files.AtEnd(1));
+  files.ReadLine(1, line);
+  EXPECT_EQ(line, "D1");
+  EXPECT_EQ(slices, 0);
+  EXPECT_TRUE(files.AtEnd(1)) << "the writer stalls";
+  EXPECT_EQ(slices, 3);
+
+  ASSERT_EQ(::write(writer, "YA\n", 3), 3);
+  ::close(writer);
+  slices = 0;
+  ASSERT_FALSE(files.AtEnd(1));
+  files.ReadLine(1, line);
+  EXPECT_EQ(line, "YA");
+  EXPECT_TRUE(files.AtEnd(1)) << "the writer has gone: the end";
+  EXPECT_EQ(slices, 0);
 }
 
 TEST(FileTableTest, DeviceThatIsFullFailsAtTheWrite) {

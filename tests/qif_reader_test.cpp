@@ -1,4 +1,5 @@
 #include "run_fixture.h"
+#include "file_table.h"
 #include "stop_flag.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,17 @@ TEST_F(QifReaderTest, TheLineAfterLine32767Overflows) {
   EXPECT_EQ(host.messages, ReaderError("Error 6 Overflow in ReadInputFile."));
   EXPECT_EQ(engine.store().LineCount, 32767);
   EXPECT_NE(LogTail().find("Lines: 32767\tTrans: 0\tSec: 0\r\n"), std::string::npos);
+}
+
+TEST_F(QifReaderTest, ALineLongerThanTheMaximumEndsTheReading) {
+  const std::string longest(FileTable::kMaxLineLength - 1, 'm');
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "M" + longest, "D2", "YAcme", "M" + longest + "m"}));
+  Run();
+  const std::string text = "Error 59 Line too long in ReadInputFile.";
+  EXPECT_EQ(host.messages, ReaderError(text));
+  EXPECT_EQ(Transaction(1).Memo.size(), longest.size()) << "a line of the maximum length is read";
+  EXPECT_NE(Output("in.log").find(text + "\r\nLines: 6\tTrans: 2\tSec: 1\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Acme.qif"));
 }
 
 TEST_F(QifReaderTest, StopEndsTheReadingBeforeTheNextLine) {

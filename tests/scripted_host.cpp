@@ -43,6 +43,12 @@ void ScriptedHost::PumpEvents() {
     onPump();
 }
 
+void ScriptedHost::WaitingOnInput() {
+  calls.push_back("waiting on input");
+  if (onWaiting)
+    onWaiting();
+}
+
 void ScriptedHost::ShowMessage(std::string_view text, MessageIcon icon,
                                std::string_view title) {
   messages.push_back({std::string(text), icon, std::string(title)});

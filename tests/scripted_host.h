@@ -36,6 +36,7 @@ public:
   void AppendRow() override;
   void ResetGrid() override;
   void PumpEvents() override;
+  void WaitingOnInput() override;
 
   void ShowMessage(std::string_view text, MessageIcon icon,
                    std::string_view title) override;
@@ -64,6 +65,8 @@ public:
 
   /// Runs inside every event pump, after it is recorded.
   std::function<void()> onPump;
+  /// Runs at every slice of a wait for input, after it is recorded.
+  std::function<void()> onWaiting;
 };
 
 /// Shows a message in a test's failure output.

@@ -88,20 +88,41 @@ TEST_F(SecurityWriterTest, TheAppendBoxIsReadAgainForEveryFile) {
       << "the header was written before the box was ticked";
 }
 
-TEST_F(SecurityWriterTest, SecuritiesSharingAFileNameShareTheFile) {
-  UseInput(Qif({"!Type:Invst", "D1", "YAcme Corp", "D2", "YAcme-Corp", "D3", "YAcme-Corp"}));
-  Run();
-  EXPECT_EQ(Output("AcmeCorp.qif"), Qif({"!Type:Invst", "D2", "YAcme-Corp", "^", "D3", "YAcme-Corp", "^"}))
-      << "written anew, the second empties the first";
-  EXPECT_EQ(ResultLines(),
-            (std::vector<std::string>{"  1  AcmeCorp               AcmeCorp.qif            1",
-                                      "  2  AcmeCorp               AcmeCorp.qif            2"}));
-
-  host.append = true;
-  std::filesystem::remove(dir / "AcmeCorp.qif");
-  Run();
-  EXPECT_EQ(Output("AcmeCorp.qif"), Qif({"!Type:Invst", "D1", "YAcme Corp", "^", "D2",
-                                         "YAcme-Corp", "^", "D3", "YAcme-Corp", "^"}));
+// Without Append the second security would otherwise replace the first's
+// records, while the log lists both as written.
+TEST_F(SecurityWriterTest, AFileNameMetTwiceInARunGathersBothSecurities) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme Corp", "D2", "YAcme-Corp", "D3", "YAcme-Corp", "D4",
+                "YBeta"}));
+  const std::string records = Qif({"D1", "YAcme Corp", "^", "D2", "YAcme-Corp", "^", "D3",
+                                   "YAcme-Corp", "^"});
+  const std::string old = Qif({"!Type:Invst", "D0", "YAcme Corp", "^"});
+  struct Case {
+    const char* what;
+    bool append;
+    std::string before; // "" for no file
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {"anew over an older file", false, old, "!Type:Invst\r\n" + records},
+      {"anew, no file yet", false, "", "!Type:Invst\r\n" + records},
+      {"appending to an older file", true, old, old + records},
+      {"appending, no file yet", true, "", "!Type:Invst\r\n" + records},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir / "AcmeCorp.qif");
+    if (!c.before.empty())
+      testing::WriteFile(dir / "AcmeCorp.qif", c.before);
+    host.append = c.append;
+    Run();
+    EXPECT_EQ(Output("AcmeCorp.qif"), c.after) << c.what;
+    EXPECT_EQ(Output("Beta.qif"), Qif({"!Type:Invst", "D4", "YBeta", "^"})) << c.what;
+    EXPECT_EQ(ResultLines(),
+              (std::vector<std::string>{"  1  AcmeCorp               AcmeCorp.qif            1",
+                                        "  2  AcmeCorp               AcmeCorp.qif            2",
+                                        "  3  Beta                   Beta.qif                1"}))
+        << c.what;
+    std::filesystem::remove(dir / "Beta.qif");
+  }
 }
 
 TEST_F(SecurityWriterTest, AHiddenDotQifFileIsFoundWhenAppending) {
@@ -143,30 +164,41 @@ TEST_F(SecurityWriterTest, AReadOnlyFileIsReportedAndTheNextSecurityIsWritten) {
                                       "  2  Open                   Open.qif                1"}));
 }
 
-TEST_F(SecurityWriterTest, AFullDiskKeepsWhatWasWrittenAndGoesOn) {
+TEST_F(SecurityWriterTest, AFullDiskLeavesTheFileAsItWasAndGoesOn) {
   std::string input = Qif({"!Type:Invst"});
-  std::string whole = Qif({"!Type:Invst"});
-  for (int n = 1; n <= 600; ++n) {
-    const std::string record = Qif({"D" + std::to_string(n), "YBig Fund", "MA memo long enough to fill pages"});
-    input += record;
-    whole += Qif({"D" + std::to_string(n), "YBig Fund", "MA memo long enough to fill pages", "^"});
-  }
+  for (int n = 1; n <= 600; ++n)
+    input += Qif({"D" + std::to_string(n), "YBig Fund", "MA memo long enough to fill pages"});
   UseInput(input + Qif({"D601", "YSmall"}));
   testing::ScratchMount disk(dir / "disk", 16 * 1024);
   if (!disk.mounted())
     GTEST_SKIP() << "cannot mount a small file system here (needs root)";
   std::filesystem::create_symlink(dir / "disk/BigFund.qif", dir / "BigFund.qif");
+  const std::string old = Qif({"!Type:Invst", "D0", "YBig Fund", "^"});
 
+  for (bool append : {false, true}) {
+    testing::WriteFile(dir / "disk/BigFund.qif", old);
+    std::filesystem::remove(dir / "Small.qif");
+    host.messages.clear();
+    host.append = append;
+    Run();
+    EXPECT_EQ(host.messages, WriteQifError("Error 61 Disk full")) << append;
+    EXPECT_EQ(Output("BigFund.qif"), old) << "byte for byte as before, append " << append;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "disk"), {}), 1)
+        << "no replacement left behind";
+    EXPECT_EQ(Output("Small.qif"), Qif({"!Type:Invst", "D601", "YSmall", "^"}));
+    EXPECT_EQ(ResultLines(),
+              (std::vector<std::string>{"Error processing BigFund data.",
+                                        "  2  Small                  Small.qif               1"}));
+  }
+}
+
+TEST_F(SecurityWriterTest, ReplacementsThatAKilledRunLeftAreRemovedByTheNext) {
+  const std::string stray = "Acme.qif.kxcorvane-999999999.tmp";
+  testing::WriteFile(dir / stray, Qif({"!Type:Invst", "D1"}));
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
   Run();
-  EXPECT_EQ(host.messages, WriteQifError("Error 61 Disk full"));
-  const std::string kept = Output("BigFund.qif");
-  EXPECT_GE(kept.size(), 4096u);
-  EXPECT_LT(kept.size(), whole.size());
-  EXPECT_EQ(whole.substr(0, kept.size()), kept);
-  EXPECT_EQ(Output("Small.qif"), Qif({"!Type:Invst", "D601", "YSmall", "^"}));
-  EXPECT_EQ(ResultLines(),
-            (std::vector<std::string>{"Error processing BigFund data.",
-                                      "  2  Small                  Small.qif               1"}));
+  EXPECT_FALSE(std::filesystem::exists(dir / stray));
+  EXPECT_EQ(Output("Acme.qif"), Qif({"!Type:Invst", "D1", "YAcme", "^"}));
 }
 
 TEST_F(SecurityWriterTest, AFailedOutputStageEndsTheTableWithItsError) {

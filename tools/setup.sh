@@ -7,8 +7,9 @@ set -euo pipefail
 tools=$(dirname "$0")
 
 # groff-base's groff renders the manual pages with every warning on (-ww)
-# for the test command.
-"$tools/need_packages.sh" cmake g++ ninja-build libgtest-dev qt6-base-dev groff-base
+# for the test command; clang and its runtime build the fuzz targets.
+"$tools/need_packages.sh" cmake g++ ninja-build libgtest-dev qt6-base-dev groff-base \
+  clang-14 libclang-rt-14-dev
 
 build_dir=$1
 shift

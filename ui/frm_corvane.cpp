@@ -320,6 +320,13 @@ void frmCorvane::PumpEvents() {
   sincePump_.start();
 }
 
+// A run whose input keeps it waiting (a pipe nobody writes to) still takes
+// Stop, Exit and the close box.
+void frmCorvane::WaitingOnInput() {
+  RefreshProgress();
+  QCoreApplication::processEvents();
+}
+
 void frmCorvane::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
   RefreshProgress();
   desktop_.ShowMessage(this, DisplayText(text), icon, DisplayText(title));

@@ -56,6 +56,7 @@ public:
   void AppendRow() override;
   void ResetGrid() override;
   void PumpEvents() override;
+  void WaitingOnInput() override;
 
   void ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) override;
   ClockReading Now() override;

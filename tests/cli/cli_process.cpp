@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -62,13 +65,29 @@ CliProcess::~CliProcess() {
 CliResult CliProcess::Wait() {
   CliResult result;
   int status = 0;
-  while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  struct rusage usage {};
+  while (::wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   pid_ = -1;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
   result.out = ReadFile(captures_ / "out");
   result.err = ReadFile(captures_ / "err");
+  result.peakKiB = usage.ru_maxrss;
   return result;
+}
+
+CliResult CliProcess::WaitAtMost(std::chrono::milliseconds limit) {
+  const auto giveUp = std::chrono::steady_clock::now() + limit;
+  siginfo_t info{};
+  while (std::chrono::steady_clock::now() < giveUp) {
+    info.si_pid = 0;
+    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == pid_)
+      return Wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ::kill(pid_, SIGKILL);
+  return Wait();
 }
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir,

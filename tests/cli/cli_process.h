@@ -2,6 +2,7 @@
 
 #include "temp_dir.h"
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -14,6 +15,8 @@ struct CliResult {
   int status = -1;
   std::string out;
   std::string err;
+  /// The most memory the companion held at once, in KiB.
+  long peakKiB = 0;
 };
 
 /// The real kxcorvane-cli, started as a child process in `workDir` with
@@ -31,6 +34,10 @@ public:
   pid_t pid() const { return pid_; }
   /// Waits for the companion to end.
   CliResult Wait();
+  /// Waits for the companion to end, at most `limit`; after that ends it
+  /// with SIGKILL, so that a companion that hangs fails a test instead of
+  /// holding it.
+  CliResult WaitAtMost(std::chrono::milliseconds limit);
 
 private:
   TempDir captures_;

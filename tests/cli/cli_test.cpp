@@ -8,8 +8,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -216,30 +218,67 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
   }
 }
 
-// The input is a pipe that the test feeds, so Ctrl-C lands while the first
-// run waits for its first line. The stop is taken as soon as the reader
-// reports that line, so the run ends before its second.
-TEST_F(CliTest, InterruptStopsTheRunBeforeItsNextLineAndStartsNoOther) {
-  ASSERT_EQ(::mkfifo((dir_ / "slow.qif").c_str(), 0600), 0);
-  CliProcess cli({"--output-dir", "out", "slow.qif", "a.qif"}, root_);
-
-  // Opening the pipe succeeds once the companion holds it open as its input.
+// The input is a named pipe. Opening it for writing succeeds once the
+// companion holds it open as its input.
+int OpenPipeForWriting(const std::string& path) {
   int pipe = -1;
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while ((pipe = ::open((dir_ / "slow.qif").c_str(), O_WRONLY | O_NONBLOCK)) < 0 &&
+  while ((pipe = ::open(path.c_str(), O_WRONLY | O_NONBLOCK)) < 0 &&
          std::chrono::steady_clock::now() < giveUp)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return pipe;
+}
+
+// Waits until `path` holds `text`: the log's header tells that a run has
+// opened its files and reads, the results heading that it starts writing
+// security files.
+bool WaitForText(const std::string& path, const std::string& text) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (ReadFile(path).find(text) == std::string::npos) {
+    if (std::chrono::steady_clock::now() > giveUp)
+      return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return true;
+}
+
+// Waits until the companion sleeps in poll(), which it only calls while it
+// waits for its input: it has dealt with every line it was sent.
+bool WaitUntilWaitingForInput(pid_t pid) {
+  const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (ReadFile(wchan).find("poll") == std::string::npos) {
+    if (std::chrono::steady_clock::now() > giveUp)
+      return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return true;
+}
+
+constexpr std::chrono::seconds kHangLimit{20};
+
+// The writer sends the whole input and then stalls with the pipe open, so
+// the run waits for more; Ctrl-C stops it there, and the next input is not
+// started.
+TEST_F(CliTest, InterruptStopsARunWhoseInputStallsAndStartsNoOther) {
+  ASSERT_EQ(::mkfifo((dir_ / "slow.qif").c_str(), 0600), 0);
+  CliProcess cli({"--output-dir", "out", "slow.qif", "a.qif"}, root_);
+  const int pipe = OpenPipeForWriting(dir_ / "slow.qif");
   ASSERT_GE(pipe, 0) << "the companion never opened its input";
-  ::kill(cli.pid(), SIGINT);
   const std::string lines = kInput;
   ASSERT_EQ(::write(pipe, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  int unread = 1;
+  while (::ioctl(pipe, FIONREAD, &unread) == 0 && unread > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(WaitUntilWaitingForInput(cli.pid()));
+  ::kill(cli.pid(), SIGINT);
+  const CliResult result = cli.WaitAtMost(kHangLimit);
   ::close(pipe);
-  const CliResult result = cli.Wait();
 
   EXPECT_EQ(result.status, 130);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(LogWithoutTimes(dir_ / "out/slow.log"),
-            Header(root_ + "/slow.qif", root_ + "/out") + "Lines: 1\tTrans: 0\tSec: 0\r\n" +
+            Header(root_ + "/slow.qif", root_ + "/out") + "Lines: 18\tTrans: 2\tSec: 2\r\n" +
                 kClosingBlock);
   EXPECT_FALSE(fs::exists(dir_ / "out/AcmeFund.qif"));
   EXPECT_FALSE(fs::exists(dir_ / "out/a.log"));
@@ -503,6 +542,133 @@ TEST_F(CliTest, ARunThatFindsNoInvestmentTransactionWarnsButSucceeds) {
     EXPECT_EQ(result.err, NoInvestmentWarning("bank.qif", root_ + "/bank.qif"));
   }
   EXPECT_EQ(FilesIn(dir_ / "out"), std::set<std::string>{"bank.log"});
+}
+
+TEST_F(CliTest, InterruptStopsARunWaitingForAPipeThatNobodyWrites) {
+  ASSERT_EQ(::mkfifo((dir_ / "silent.qif").c_str(), 0600), 0);
+  CliProcess cli({"--output-dir", "out", "silent.qif"}, root_);
+  ASSERT_TRUE(WaitForText(dir_ / "out/silent.log", "OutFilePath="));
+  ::kill(cli.pid(), SIGINT);
+  const CliResult result = cli.WaitAtMost(kHangLimit);
+
+  EXPECT_EQ(result.status, 130);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(LogWithoutTimes(dir_ / "out/silent.log"),
+            Header(root_ + "/silent.qif", root_ + "/out") + "Lines: 0\tTrans: 0\tSec: 0\r\n" +
+                kClosingBlock);
+}
+
+// A sparse file of 4 GiB of zero bytes: one line without an end.
+TEST_F(CliTest, AHugeFileWithoutLineEndsIsRefusedInBoundedMemory) {
+  const std::string huge = dir_ / "huge.qif";
+  WriteFile(huge, "");
+  ASSERT_EQ(::truncate(huge.c_str(), 4LL << 30), 0);
+
+  const CliResult result = RunCli({"--output-dir", "out", "huge.qif"}, root_);
+
+  const std::string text = "Error 59 Line too long in ReadInputFile.";
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "KX Corvane ReadInputFile: " + text + "\n" +
+                            "kxcorvane-cli: huge.qif: line 1 of the input " + huge +
+                            " is longer than 16,777,216 bytes; no security file was written\n");
+  EXPECT_EQ(LogWithoutTimes(dir_ / "out/huge.log"),
+            Header(root_ + "/huge.qif", root_ + "/out") + text +
+                "\r\nLines: 0\tTrans: 0\tSec: 0\r\n" + kClosingBlock);
+  EXPECT_LT(result.peakKiB, 128 * 1024) << "memory grows with the line up to its maximum only";
+}
+
+// 1,000 transactions of 100 securities "Fund 0" to "Fund 99", whose files
+// are Fund0.qif to Fund99.qif.
+std::string ManySecurities() {
+  std::string text = "!Type:Invst\r\n";
+  for (int t = 0; t < 1000; ++t)
+    text += "D1/" + std::to_string(t % 28 + 1) + "'24\r\nNBuy\r\nYFund " +
+            std::to_string(t % 100) + "\r\nQ" + std::to_string(t) + "\r\nT" +
+            std::to_string(t * 3) + ".50\r\n^\r\n";
+  return text;
+}
+
+bool WholeLines(const std::string& text) {
+  for (std::size_t at = 0; at < text.size(); ++at)
+    if ((text[at] == '\n') != (at > 0 && text[at - 1] == '\r'))
+      return false;
+  return text.empty() || text.ends_with("\r\n");
+}
+
+// A security file made of whole records: its header, CR LF lines, and "^"
+// last.
+bool WholeRecords(const std::string& text) {
+  return text.starts_with("!Type:Invst\r\n") && text.ends_with("\r\n^\r\n") && WholeLines(text);
+}
+
+bool IsReplacementName(const std::string& name) {
+  return std::regex_match(name, std::regex(".+\\.qif\\.kxcorvane-[0-9]+\\.tmp"));
+}
+
+// Killed at moments spread over its output stage, over and over, the
+// companion leaves every security file as it was, complete, or (appending)
+// with whole records added, the log with whole lines only, and at most
+// replacements, which the next complete run removes.
+TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
+  WriteFile(dir_ / "many.qif", ManySecurities());
+  const std::string log = dir_ / "out/many.log";
+  const std::string heading = std::string(53, '-') + "\r\n";
+  std::chrono::steady_clock::duration outputStage;
+  {
+    CliProcess cli({"--output-dir", "out", "many.qif"}, root_);
+    ASSERT_TRUE(WaitForText(log, heading));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(cli.Wait().status, 0);
+    outputStage = std::chrono::steady_clock::now() - start;
+  }
+  std::map<std::string, std::string> complete; // each file as a whole run writes it
+  for (const auto& entry : fs::directory_iterator(dir_ / "out"))
+    complete[entry.path().filename().string()] = ReadFile(entry.path());
+  ASSERT_EQ(complete.size(), 101u);
+  const std::size_t header = std::string("!Type:Invst\r\n").size();
+  const std::string old = "!Type:Invst\r\nD0\r\nYFund 1\r\n^\r\n";
+  const int kills = 6;
+
+  for (bool append : {false, true}) {
+    for (int kill = 0; kill < kills; ++kill) {
+      SCOPED_TRACE((append ? "appending, kill " : "anew, kill ") + std::to_string(kill));
+      fs::remove_all(dir_ / "out");
+      fs::create_directory(dir_ / "out");
+      for (int s = 0; s < 100; s += 2)
+        WriteFile(dir_ / ("out/Fund" + std::to_string(s) + ".qif"), old);
+      std::vector<std::string> args = {"--output-dir", "out", "many.qif"};
+      if (append)
+        args.insert(args.begin(), "--append");
+
+      CliProcess cli(args, root_);
+      ASSERT_TRUE(WaitForText(log, heading));
+      // The stage as timed includes the companion's exit, which is slower.
+      std::this_thread::sleep_for(outputStage * (kill + 0.5) / kills * 0.6);
+      ::kill(cli.pid(), SIGKILL);
+      cli.Wait();
+
+      EXPECT_TRUE(WholeLines(ReadFile(log)));
+      for (const auto& entry : fs::directory_iterator(dir_ / "out")) {
+        const std::string name = entry.path().filename().string();
+        const std::string bytes = ReadFile(entry.path());
+        if (name == "many.log" || IsReplacementName(name))
+          continue;
+        EXPECT_TRUE(WholeRecords(bytes)) << name;
+        const bool hadOld = std::stoi(name.substr(4)) % 2 == 0;
+        if (!append || !hadOld) {
+          EXPECT_TRUE(bytes == complete[name] || (hadOld && bytes == old)) << name;
+          continue;
+        }
+        // Appended to: the old lines, then the first of the run's records.
+        EXPECT_EQ(bytes.substr(0, old.size()), old) << name;
+        EXPECT_TRUE(complete[name].substr(header).starts_with(bytes.substr(old.size()))) << name;
+      }
+    }
+  }
+
+  ASSERT_EQ(RunCli({"--output-dir", "out", "many.qif"}, root_).status, 0);
+  for (const auto& entry : fs::directory_iterator(dir_ / "out"))
+    EXPECT_FALSE(IsReplacementName(entry.path().filename().string())) << entry.path();
 }
 
 } // namespace

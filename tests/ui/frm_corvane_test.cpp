@@ -15,6 +15,7 @@
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace corvane {
 namespace {
@@ -334,6 +335,29 @@ TEST_F(WindowRunTest, StopClickedWhileReadingEndsTheRunWithoutSecurityFiles) {
   EXPECT_EQ(Panel("Sorted"), QString());
   EXPECT_EQ(Caption("cmdRun"), QStringLiteral("&Run"));
   EXPECT_TRUE(Find<QPushButton>("cmdViewLog")->isEnabled());
+}
+
+// The input is a named pipe that nobody ever writes to.
+TEST_F(WindowRunTest, StopWorksWhileTheInputKeepsTheRunWaiting) {
+  ASSERT_EQ(::mkfifo((data / "in.qif").c_str(), 0600), 0);
+  ChooseInput(data / "in.qif");
+  PostClick(Find<QPushButton>("cmdRun"));
+  Click("cmdRun");
+  EXPECT_EQ(CountOf(Log(), "Lines: 0"), 1);
+  EXPECT_EQ(Caption("cmdRun"), QStringLiteral("&Run"));
+}
+
+TEST_F(WindowRunTest, ExitWorksWhileTheInputKeepsTheRunWaiting) {
+  ASSERT_EQ(::mkfifo((data / "in.qif").c_str(), 0600), 0);
+  ChooseInput(data / "in.qif");
+  EXPECT_EXIT(
+      {
+        PostClick(Find<QPushButton>("cmdExit"));
+        Click("cmdRun");
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(CountOf(Log(), "OutFilePath= "), 1);
+  EXPECT_EQ(CountOf(Log(), "Lines:"), 0);
 }
 
 TEST_F(WindowRunTest, TheNextRunBringsTheGridBackToFourteenEmptyRows) {

@@ -1,0 +1,140 @@
+// Whole runs over arbitrary input bytes: reader, store, naming, security
+// files and log, written into a scratch folder. Besides the sanitizers, each
+// run's files are checked for what the program promises about them: whole
+// CR LF lines, security files of whole records, a log that ends with its
+// closing block, and no temporary file left behind.
+//
+// The first byte chooses how the run goes (bit 0: Append ticked; bit 1: a
+// second run over the same input with Append ticked; bit 2: the input lies
+// in the output folder as "A.qif", where a security "A" would write); the
+// other bytes are the input file.
+
+#include "engine.h"
+#include "host.h"
+#include "stop_flag.h"
+#include "store.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kClosingTail = "KXCorvane project, https://kxcorvane.example.org\r\n"
+                                          "=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-"
+                                          "=-=-=-=-=-=-=-=-=-=-=-=-=-=-\r\n";
+
+class QuietHost : public corvane::Host {
+public:
+  std::string inputFile;
+  std::string outputPath;
+  bool append = false;
+
+  std::string InputFileText() override { return inputFile; }
+  std::string OutputPathText() override { return outputPath; }
+  bool AppendTicked() override { return append; }
+  std::string RunCaption() override { return caption_; }
+  void SetRunCaption(std::string_view caption) override { caption_ = caption; }
+  void SetViewLogCaption(std::string_view) override {}
+  void SetViewLogEnabled(bool) override {}
+  void SetPanelText(std::string_view, std::string_view) override {}
+  void SetCell(int, int, std::string_view) override {}
+  void AppendRow() override {}
+  void ResetGrid() override {}
+  void PumpEvents() override {}
+  void ShowMessage(std::string_view, corvane::MessageIcon, std::string_view) override {}
+  corvane::ClockReading Now() override { return {"Monday, January 1, 2024", "9:00 AM"}; }
+
+private:
+  std::string caption_ = "Run";
+};
+
+[[noreturn]] void Fail(const std::string& what, const fs::path& file) {
+  std::fprintf(stderr, "broken promise: %s: %s\n", what.c_str(), file.c_str());
+  std::abort();
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool WholeCrLfLines(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+      return false;
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+      return false;
+  }
+  return text.empty() || text.ends_with("\r\n");
+}
+
+void CheckFolder(const fs::path& folder, const fs::path& input, const std::string& inputBytes) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const fs::path& path = entry.path();
+    const std::string bytes = ReadAll(path);
+    if (path == input) {
+      if (bytes != inputBytes)
+        Fail("the input changed", path);
+      continue;
+    }
+    // ".qif" alone is a file name, not an extension, to std::filesystem.
+    const std::string name = path.filename().string();
+    if (name.ends_with(".log")) {
+      if (!WholeCrLfLines(bytes) || !bytes.ends_with(kClosingTail))
+        Fail("log not ended by its closing block", path);
+      continue;
+    }
+    if (!name.ends_with(".qif"))
+      Fail("stray file", path);
+    if (!bytes.starts_with("!Type:Invst\r\n") || !bytes.ends_with("\r\n^\r\n") ||
+        !WholeCrLfLines(bytes))
+      Fail("security file not made of whole records", path);
+  }
+}
+
+const fs::path& ScratchFolder() {
+  static const fs::path folder = [] {
+    std::string pattern = (fs::temp_directory_path() / "kxcorvane-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      std::abort();
+    std::atexit([] { fs::remove_all(ScratchFolder()); });
+    return fs::path(pattern);
+  }();
+  return folder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0)
+    return 0;
+  const unsigned flags = data[0];
+  const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  const fs::path& folder = ScratchFolder();
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    fs::remove_all(entry.path());
+  const fs::path inputPath = folder / ((flags & 4) != 0 ? "A.qif" : "in.put");
+  std::ofstream(inputPath, std::ios::binary) << input;
+
+  QuietHost host;
+  host.inputFile = inputPath.string();
+  host.outputPath = folder.string();
+  host.append = (flags & 1) != 0;
+  corvane::Engine engine(host);
+  engine.RunClicked();
+  if ((flags & 2) != 0) {
+    host.append = true;
+    engine.RunClicked();
+  }
+  CheckFolder(folder, inputPath, input);
+  return 0;
+}
