@@ -67,6 +67,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       optionsEnded = true;
     } else if (arg == "--append") {
       line.append = true;
+    } else if (arg == "--no-limits") {
+      line.noLimits = true;
     } else if (arg == kOutputDirOption) {
       if (i + 1 == args.size() || args[i + 1].empty())
         return UsageError("option '--output-dir' needs a folder");
@@ -97,7 +99,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
 }
 
 std::string UsageText() {
-  return "Usage: kxcorvane-cli [--append] [--output-dir DIR] INPUT...\n"
+  return "Usage: kxcorvane-cli [--append] [--no-limits] [--output-dir DIR] INPUT...\n"
          "Sorts the investment transactions of each QIF file INPUT by security:\n"
          "one QIF file per security in DIR, and a processing log named after\n"
          "the input. Each INPUT is one run, in the order given. INPUT must name\n"
@@ -105,6 +107,10 @@ std::string UsageText() {
          "\n"
          "  --append              add to existing security files instead of\n"
          "                        writing them anew\n"
+         "  --no-limits           sort inputs of any size: no ceiling on lines\n"
+         "                        (32,767), investment transactions (5,000),\n"
+         "                        securities (5,000) or transactions of one\n"
+         "                        security (5,000); only memory bounds a run\n"
          "  --output-dir DIR, --output-dir=DIR\n"
          "                        the output folder, which must exist; by default\n"
          "                        the folder of the first INPUT\n"

@@ -12,6 +12,8 @@ enum class Request { Run, Help, Version, UsageError };
 struct CommandLine {
   Request request = Request::Run;
   bool append = false;
+  /// Runs without the ceilings on lines, transactions and securities.
+  bool noLimits = false;
   /// Absolute, without a trailing "/" unless it is the root "/".
   std::string outputDir;
   /// One run each, in order; absolute paths, and "" for "no input chosen".

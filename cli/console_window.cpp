@@ -26,8 +26,10 @@ std::string WithNewlines(std::string_view text) {
 
 } // namespace
 
-ConsoleWindow::ConsoleWindow(bool append, std::string outputDir, bool terminal)
-    : outputDir_(std::move(outputDir)), append_(append), progress_(terminal) {}
+ConsoleWindow::ConsoleWindow(bool append, std::string outputDir, bool terminal,
+                             Limits limits)
+    : outputDir_(std::move(outputDir)), append_(append), progress_(terminal),
+      engine_(*this, limits) {}
 
 RunOutcome ConsoleWindow::Run(std::string inputFile) {
   inputFile_ = std::move(inputFile);

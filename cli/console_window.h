@@ -17,7 +17,7 @@ namespace corvane::cli {
 /// one run to the next.
 class ConsoleWindow : public Host {
 public:
-  ConsoleWindow(bool append, std::string outputDir, bool terminal);
+  ConsoleWindow(bool append, std::string outputDir, bool terminal, Limits limits);
 
   /// One click on Run with `inputFile` in the input file box.
   RunOutcome Run(std::string inputFile);
@@ -57,7 +57,7 @@ private:
   ProgressLine progress_;
   bool messageShown_ = false;
   bool stopClicked_ = false;
-  Engine engine_{*this}; // last: it holds on to everything above
+  Engine engine_; // last: it holds on to everything above
 };
 
 } // namespace corvane::cli

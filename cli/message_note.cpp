@@ -1,12 +1,11 @@
 #include "message_note.h"
 
 #include "file_table.h"
-#include "guards.h"
+#include "run_limits.h"
 #include "run_error.h"
 
 #include <array>
 #include <filesystem>
-#include <limits>
 #include <optional>
 
 namespace corvane::cli {
@@ -46,7 +45,7 @@ std::optional<ErrorKind> KindOf(std::string_view text) {
 }
 
 // 5000 as "5,000".
-std::string Grouped(int number) {
+std::string Grouped(long long number) {
   std::string digits = std::to_string(number);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
     digits.insert(static_cast<std::size_t>(at), ",");
@@ -132,24 +131,25 @@ std::string OnLogOpening(std::optional<ErrorKind> kind, const RunFacts& facts) {
 
 std::string OnReading(std::optional<ErrorKind> kind, const RunFacts& facts) {
   const std::string subject = "the input " + facts.input;
-  const std::string limit = Grouped(kTableSize);
+  // Only runs within the described limits meet a ceiling.
+  const Count tableSize = kDescribedLimits.tableSize;
+  const std::string limit = Grouped(tableSize);
   std::string words;
   if (kind == ErrorKind::Overflow)
-    words = subject + " has more than " + Grouped(std::numeric_limits<Int16>::max()) +
-            " lines";
+    words = subject + " has more than " + Grouped(kDescribedLimits.counterMax) + " lines";
   else if (kind == ErrorKind::OutOfRange && facts.transCount == 0)
     words = "line " + std::to_string(facts.lineCount) + " of " + subject +
             " holds an investment field before the first D (date) line";
-  else if (kind == ErrorKind::OutOfRange && facts.transCount > kTableSize)
+  else if (kind == ErrorKind::OutOfRange && facts.transCount > tableSize)
     words = subject + " holds more than " + limit + " investment transactions";
-  else if (kind == ErrorKind::OutOfRange && facts.secPayCount > kTableSize)
+  else if (kind == ErrorKind::OutOfRange && facts.secPayCount > tableSize)
     words = subject + " holds more than " + limit + " securities";
   else if (kind == ErrorKind::OutOfRange)
     words = "a security in " + subject + " is named in more than " + limit +
             " transactions";
   else if (kind == ErrorKind::OutOfMemory)
-    words = "line " + std::to_string(facts.lineCount + 1) + " of " + subject +
-            " is too long to hold in memory";
+    words = "memory ran out while reading " + subject + " (" +
+            std::to_string(facts.lineCount) + " lines read)";
   else if (kind == ErrorKind::LineTooLong)
     words = "line " + std::to_string(facts.lineCount + 1) + " of " + subject +
             " is longer than " + Grouped(int(FileTable::kMaxLineLength)) + " bytes";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run_limits.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,9 @@ struct RunFacts {
   bool logOpened = false;
   /// Full path of the security file the output stage named last, if any.
   std::string securityFile;
-  int lineCount = 0;
-  int transCount = 0;
-  int secPayCount = 0;
+  Count lineCount = 0;
+  Count transCount = 0;
+  Count secPayCount = 0;
 };
 
 /// The input as the companion names it on the terminal: its file name, or

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kPanelKeys = {"Lines", "Trans", "SecPay",
                                                         "Sorted"};
-constexpr std::chrono::milliseconds kRedrawInterval{100};
+constexpr std::chrono::milliseconds kRedrawInterval{250};
 // Back to the start of the line and erase it.
 constexpr std::string_view kClearLine = "\r\x1b[K";
 

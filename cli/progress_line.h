@@ -8,7 +8,7 @@
 namespace corvane::cli {
 
 /// The status bar on a terminal: one line on standard error with the four
-/// panel texts, redrawn in place at most ten times a second, and replaced by
+/// panel texts, redrawn in place at most four times a second, and replaced by
 /// each run's outcome at its end. When disabled it prints nothing at all.
 class ProgressLine {
 public:

@@ -14,8 +14,8 @@ constexpr std::string_view kRunCaption = "Run";
 
 } // namespace
 
-Engine::Engine(Host& host)
-    : host_(host), store_(host), log_(host, store_, files_),
+Engine::Engine(Host& host, Limits limits)
+    : host_(host), store_(host, limits), log_(host, store_, files_),
       reader_(host, store_, files_, log_),
       writer_(host, store_, files_, log_) {
   // A new engine starts as a freshly loaded window does: no stop pending.

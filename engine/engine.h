@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_table.h"
+#include "run_limits.h"
 #include "process_log.h"
 #include "qif_reader.h"
 #include "security_writer.h"
@@ -18,7 +19,9 @@ public:
   static constexpr int kInputFile = QifReader::kFileNumber;
   static constexpr int kLogFile = ProcessLog::kFileNumber;
 
-  explicit Engine(Host& host);
+  /// The window runs within the described limits; the companion can lift
+  /// them.
+  explicit Engine(Host& host, Limits limits = kDescribedLimits);
 
   /// The Run/Stop button was clicked: starts a run, or, while one reads,
   /// asks it to stop. A click that arrives while a run is going on and the

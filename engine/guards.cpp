@@ -13,11 +13,4 @@ Int16 ToInt16(long long value) {
   return static_cast<Int16>(value);
 }
 
-void Increment(Int16& counter) { counter = ToInt16(counter + 1LL); }
-
-void CheckTableIndex(long long index) {
-  if (index < 1 || index > kTableSize)
-    throw RunError(ErrorKind::OutOfRange);
-}
-
 } // namespace corvane

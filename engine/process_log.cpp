@@ -18,7 +18,7 @@ constexpr std::size_t kNameField = 23;
 constexpr std::size_t kFileNameField = 22;
 
 // A number right-aligned in 3 characters; longer numbers stand whole.
-std::string Width3(int number) {
+std::string Width3(Count number) {
   std::string digits = std::to_string(number);
   if (digits.size() < 3)
     digits.insert(0, 3 - digits.size(), ' ');
@@ -26,7 +26,7 @@ std::string Width3(int number) {
 }
 
 // A counter as the counters line shows it: a blank where a sign would go.
-std::string Signed(int number) {
+std::string Signed(Count number) {
   return number < 0 ? std::to_string(number) : " " + std::to_string(number);
 }
 
@@ -78,8 +78,8 @@ void ProcessLog::PrintSig() {
   WriteLine(kClosingRule);
 }
 
-std::string ProcessLog::ResultsRow(int number, const std::string& name,
-                                   const std::string& fileName, int qty) {
+std::string ProcessLog::ResultsRow(Count number, const std::string& name,
+                                   const std::string& fileName, Count qty) {
   // A file name too long for its field stands whole, and the quantity
   // follows it directly.
   return Width3(number) + "  " +

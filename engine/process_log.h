@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run_limits.h"
+
 #include <string>
 #include <string_view>
 
@@ -31,8 +33,8 @@ public:
   void WriteLine(std::string_view text);
 
   /// The results table's row for security `number`.
-  static std::string ResultsRow(int number, const std::string& name,
-                                const std::string& fileName, int qty);
+  static std::string ResultsRow(Count number, const std::string& name,
+                                const std::string& fileName, Count qty);
   /// The line standing for a security whose file could not be written.
   static std::string WriteFailureLine(const std::string& name);
 

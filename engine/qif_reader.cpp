@@ -8,6 +8,7 @@
 #include "store.h"
 
 #include <array>
+#include <new>
 
 namespace corvane {
 namespace {
@@ -52,6 +53,10 @@ bool QifReader::ReadInputFile() {
     return result;
   } catch (const RunError& error) {
     ReportError(error);
+  } catch (const std::bad_alloc&) {
+    // Only memory bounds a run without limits; running out is an error of
+    // the reading like any other, not the end of the program.
+    ReportError(RunError(ErrorKind::OutOfMemory));
   }
   // The counters line follows the error line. Should it fail again, that
   // goes to the run's own handler instead of round this one once more.
@@ -72,7 +77,7 @@ bool QifReader::ReadLines() {
     // A Stop taken while the line was awaited: the part read does not count.
     if (Main::StopFlag)
       return false;
-    Increment(store_.LineCount);
+    store_.limits().Increment(store_.LineCount);
     host_.SetPanelText("Lines", "Lines: " + std::to_string(store_.LineCount));
 
     const std::string_view trimmed = TrimBlanks(line);
@@ -94,7 +99,7 @@ void QifReader::HandleFieldLine(char code, std::string_view value) {
     return;
 
   if (code == 'D') {
-    Increment(store_.TransCount);
+    store_.limits().Increment(store_.TransCount);
     host_.SetPanelText("Trans", "Trans: " + std::to_string(store_.TransCount));
   }
   TransRec& transaction = store_.Transactions(store_.TransCount);

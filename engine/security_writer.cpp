@@ -19,12 +19,12 @@ void SecurityWriter::WriteOutput() {
   written_.clear();
   files_.RemoveStrayReplacements(store_.OutPath);
   try {
-    const Int16 count = store_.SecPayCount;
-    for (Int16 i = 1; i <= count; ++i) {
+    const Count count = store_.SecPayCount;
+    for (Count i = 1; i <= count; ++i) {
       SecPayRec& security = store_.Securities(i);
       Main::AlphaNumOnly(security.Name);
       const std::string fileName = Main::SecurityFileName(security.Name);
-      host_.SetCell(i - 1, 1, fileName);
+      host_.SetCell(static_cast<int>(i - 1), 1, fileName);
       if (WriteQIF(i, fileName))
         log_.WriteLine(ProcessLog::ResultsRow(i, security.Name, fileName, security.Qty));
       else
@@ -38,7 +38,7 @@ void SecurityWriter::WriteOutput() {
   }
 }
 
-bool SecurityWriter::WriteQIF(Int16 Idx, const std::string& FileName) {
+bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
   try {
     host_.SetPanelText("Sorted", "QIF files: " + std::to_string(Idx));
     const std::string path = store_.OutPath + FileName;
@@ -52,7 +52,7 @@ bool SecurityWriter::WriteQIF(Int16 Idx, const std::string& FileName) {
     if (!existed)
       files_.WriteLine(kFileNumber, "!Type:Invst");
     const SecPayRec& security = store_.Securities(Idx);
-    for (int k = 1; k <= security.Qty; ++k)
+    for (Count k = 1; k <= security.Qty; ++k)
       WriteRecord(store_.SecTrans(Idx, k));
     files_.Close(kFileNumber);
     written_.insert(FileName);
@@ -65,7 +65,7 @@ bool SecurityWriter::WriteQIF(Int16 Idx, const std::string& FileName) {
   }
 }
 
-void SecurityWriter::WriteRecord(Int16 transactionNumber) {
+void SecurityWriter::WriteRecord(Count transactionNumber) {
   const TransRec& transaction = store_.Transactions(transactionNumber);
   for (const QifField& entry : kQifFields) {
     const std::string& value = transaction.*entry.field;

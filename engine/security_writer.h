@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guards.h"
+#include "run_limits.h"
 
 #include <string>
 #include <unordered_set>
@@ -29,10 +29,10 @@ public:
   /// folder: all of them, or, after a failure it has shown to the user,
   /// none (the file keeps what it held before) and false. A name this run
   /// has already written is appended to, as with Append ticked.
-  bool WriteQIF(Int16 Idx, const std::string& FileName);
+  bool WriteQIF(Count Idx, const std::string& FileName);
 
 private:
-  void WriteRecord(Int16 transactionNumber);
+  void WriteRecord(Count transactionNumber);
 
   Host& host_;
   Store& store_;

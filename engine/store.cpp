@@ -1,107 +1,72 @@
 #include "store.h"
 
 #include "host.h"
-#include "run_error.h"
 
 #include <algorithm>
 
 namespace corvane {
-namespace {
 
-// SecTrans is stored in tiles of one memory page: 32 securities by 64
-// filings. A run touches only the tiles it files into, so neither many
-// securities with few filings nor one security with many costs more than a
-// few hundred pages, where a plain row per security would cost one page per
-// security.
-constexpr std::size_t kTileSecurities = 32;
-constexpr std::size_t kTileFilings = 64;
-constexpr std::size_t kTileEntries = kTileSecurities * kTileFilings;
-constexpr std::size_t kTilesAcross = (kTableSize + kTileFilings - 1) / kTileFilings;
-constexpr std::size_t kTilesDown = (kTableSize + kTileSecurities - 1) / kTileSecurities;
-constexpr std::size_t kSecTransEntries = kTileEntries * kTilesAcross * kTilesDown;
-
-std::size_t SecTransOffset(std::size_t s0, std::size_t k0) {
-  const std::size_t tile = (s0 / kTileSecurities) * kTilesAcross + k0 / kTileFilings;
-  return tile * kTileEntries + (s0 % kTileSecurities) * kTileFilings + k0 % kTileFilings;
-}
-
-std::uint64_t NameKey(const std::string& text) {
-  std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-  for (char c : text)
-    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return hash;
-}
-
-} // namespace
-
-Store::Store(Host& host)
-    : host_(host), transactions_(kTableSize), securities_(kTableSize),
-      nameKeys_(kTableSize), secTrans_(kSecTransEntries) {}
+Store::Store(Host& host, Limits limits) : host_(host), limits_(limits) {}
 
 TransRec& Store::Transactions(long long n) {
-  CheckTableIndex(n);
-  return transactions_[static_cast<std::size_t>(n - 1)];
+  limits_.CheckTableIndex(n);
+  return transactions_.At(static_cast<std::size_t>(n - 1));
 }
 
 SecPayRec& Store::Securities(long long s) {
-  CheckTableIndex(s);
-  return securities_[static_cast<std::size_t>(s - 1)];
+  limits_.CheckTableIndex(s);
+  return securities_.At(static_cast<std::size_t>(s - 1));
 }
 
-Int16& Store::SecTrans(long long s, long long k) {
-  CheckTableIndex(s);
-  CheckTableIndex(k);
-  return secTrans_[SecTransOffset(static_cast<std::size_t>(s - 1),
-                                  static_cast<std::size_t>(k - 1))];
+std::int32_t& Store::SecTrans(long long s, long long k) {
+  limits_.CheckTableIndex(s);
+  limits_.CheckTableIndex(k);
+  std::vector<std::int32_t>& filings = secTrans_.At(static_cast<std::size_t>(s - 1));
+  if (filings.size() < static_cast<std::size_t>(k))
+    filings.resize(static_cast<std::size_t>(k));
+  return filings[static_cast<std::size_t>(k - 1)];
 }
 
+// Transaction numbers are table indexes, which the limits keep within 31
+// bits, so a filing holds one whole.
 void Store::AddSecPay(const std::string& SecPayVal) {
-  const Int16 known = SecPayCount;
-  const std::uint64_t key = NameKey(SecPayVal);
-  for (int i = 1; i <= known; ++i) {
-    SecPayRec& security = Securities(i);
-    if (nameKeys_[static_cast<std::size_t>(i - 1)] != key || security.Name != SecPayVal)
-      continue;
-    Increment(security.Qty);
-    SecTrans(i, security.Qty) = TransCount;
+  const auto known = numbers_.find(SecPayVal);
+  if (known != numbers_.end()) {
+    SecPayRec& security = Securities(known->second);
+    limits_.Increment(security.Qty);
+    SecTrans(known->second, security.Qty) = static_cast<std::int32_t>(TransCount);
     return;
   }
 
-  Increment(SecPayCount);
-  const Int16 added = SecPayCount;
+  limits_.Increment(SecPayCount);
+  const Count added = SecPayCount;
   SecPayRec& security = Securities(added);
   security.Qty = 1;
   host_.SetPanelText("SecPay", "Sec: " + std::to_string(added));
   security.Name = SecPayVal;
-  nameKeys_[static_cast<std::size_t>(added - 1)] = key;
-  SecTrans(added, 1) = TransCount;
+  numbers_.emplace(SecPayVal, added);
+  SecTrans(added, 1) = static_cast<std::int32_t>(TransCount);
   if (added > kGridRows)
     host_.AppendRow();
-  host_.SetCell(added - 1, 0, SecPayVal);
+  host_.SetCell(static_cast<int>(added - 1), 0, SecPayVal);
 }
 
 void Store::ReInitializeStorage() {
   host_.ResetGrid();
 
-  // Only entries below the counters can have been written (every write goes
-  // through a checked index at or below them), and the rest of every table
-  // is still empty, so clearing these empties the whole store.
-  const int usedSecurities = std::min<int>(SecPayCount, kTableSize);
-  const int usedTransactions = std::min<int>(TransCount, kTableSize);
+  // Only entries at or below the counters can have been written (every
+  // write goes through a checked index no higher), and the rest of every
+  // table is still empty, so clearing these empties the whole store.
+  const auto used = [this](Count count) {
+    return static_cast<std::size_t>(std::clamp<Count>(count, 0, limits_.tableSize));
+  };
+  secTrans_.Reset(used(SecPayCount));
+  securities_.Reset(used(SecPayCount));
+  transactions_.Reset(used(TransCount));
+  numbers_.clear();
   LineCount = 0;
   TransCount = 0;
   SecPayCount = 0;
-
-  for (int s = 1; s <= usedSecurities; ++s) {
-    SecPayRec& security = Securities(s);
-    const int filed = std::min<int>(security.Qty, kTableSize);
-    for (int k = 1; k <= filed; ++k)
-      SecTrans(s, k) = 0;
-    security = SecPayRec{};
-    nameKeys_[static_cast<std::size_t>(s - 1)] = 0;
-  }
-  for (int n = 1; n <= usedTransactions; ++n)
-    Transactions(n) = TransRec{};
 
   host_.SetViewLogEnabled(false);
   host_.SetPanelText("Lines", "Lines:");

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "guards.h"
-#include "mapped_table.h"
+#include "growing_table.h"
+#include "run_limits.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace corvane {
 
@@ -54,25 +56,26 @@ inline constexpr std::array<QifField, 12> kQifFields = {{
 /// One security: its text as first filed, and how many filings it received.
 struct SecPayRec {
   std::string Name;
-  Int16 Qty = 0;
+  Count Qty = 0;
 };
 
 /// Rows the securities grid shows before any are appended.
 inline constexpr int kGridRows = 14;
 
-/// Everything a run reads, in tables of fixed capacity that live as long as
-/// the engine, plus the run's counters and what a run keeps for the next.
-/// Table indexes start at 1 and are checked on every access.
+/// Everything a run reads, in tables that live as long as the engine, plus
+/// the run's counters and what a run keeps for the next. Table indexes start
+/// at 1 and are checked against the run's limits on every access; within
+/// them, an entry nothing was stored in reads as empty.
 class Store {
 public:
-  explicit Store(Host& host);
+  explicit Store(Host& host, Limits limits = kDescribedLimits);
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
   TransRec& Transactions(long long n);
   SecPayRec& Securities(long long s);
   /// The transaction number of the k-th filing under security s.
-  Int16& SecTrans(long long s, long long k);
+  std::int32_t& SecTrans(long long s, long long k);
 
   /// Files transaction TransCount under the security named `SecPayVal`,
   /// adding the security (and its grid row) when it is new.
@@ -81,9 +84,11 @@ public:
   /// Empties the tables, the counters, the grid and the panels before a run.
   void ReInitializeStorage();
 
-  Int16 LineCount = 0;
-  Int16 TransCount = 0;
-  Int16 SecPayCount = 0;
+  const Limits& limits() const { return limits_; }
+
+  Count LineCount = 0;
+  Count TransCount = 0;
+  Count SecPayCount = 0;
   /// Output folder of the latest run, always ending in "/".
   std::string OutPath;
   /// Full path of the log of the latest run that opened its log.
@@ -91,14 +96,16 @@ public:
 
 private:
   Host& host_;
-  MappedTable<TransRec> transactions_;
-  MappedTable<SecPayRec> securities_;
-  /// A hash of each security's text as filed, so the search compares
-  /// whole texts only where the hashes agree. Names rewritten by the
-  /// output stage no longer match their keys, but nothing is filed after
-  /// the output stage before the next reset.
-  MappedTable<std::uint64_t> nameKeys_;
-  MappedTable<Int16> secTrans_;
+  Limits limits_;
+  GrowingTable<TransRec> transactions_;
+  GrowingTable<SecPayRec> securities_;
+  /// Each security's filings in order: a list per security rather than a
+  /// square table, so a run holds only what it filed.
+  GrowingTable<std::vector<std::int32_t>> secTrans_;
+  /// Each security's number by its text as filed. The output stage rewrites
+  /// the names but not these keys; nothing is filed after the output stage
+  /// before the next reset.
+  std::unordered_map<std::string, Count> numbers_;
 };
 
 } // namespace corvane

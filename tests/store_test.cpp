@@ -22,7 +22,7 @@ ErrorKind KindOfFiling(Store& store, const std::string& security) {
 class StoreTest : public ::testing::Test {
 protected:
   // Files transaction `number` under `security`, as the reader does.
-  void File(Int16 number, const std::string& security) {
+  void File(Count number, const std::string& security) {
     store.TransCount = number;
     store.Transactions(number).Security = security;
     store.AddSecPay(security);
@@ -60,7 +60,7 @@ TEST_F(StoreTest, ATransactionFiledTwiceUnderOneSecurityStandsTwice) {
 }
 
 TEST_F(StoreTest, TheFifteenthSecurityAppendsTheFirstGridRow) {
-  for (Int16 n = 1; n <= 14; ++n)
+  for (Count n = 1; n <= 14; ++n)
     File(n, "S" + std::to_string(n));
   EXPECT_EQ(host.CountOf("append row"), 0);
   File(15, "S15");
@@ -70,7 +70,7 @@ TEST_F(StoreTest, TheFifteenthSecurityAppendsTheFirstGridRow) {
 }
 
 TEST_F(StoreTest, TheFiveThousandAndFirstSecurityIsOutOfRange) {
-  for (Int16 n = 1; n <= 5000; ++n)
+  for (Count n = 1; n <= 5000; ++n)
     File(n, std::to_string(n));
   store.TransCount = 5000;
   EXPECT_EQ(KindOfFiling(store, "one too many"), ErrorKind::OutOfRange);
@@ -89,7 +89,7 @@ TEST_F(StoreTest, TheFiveThousandAndFirstFilingOfOneSecurityIsOutOfRange) {
 }
 
 TEST_F(StoreTest, ResetEmptiesTablesGridAndPanelsButKeepsPaths) {
-  for (Int16 n = 1; n <= 20; ++n) {
+  for (Count n = 1; n <= 20; ++n) {
     File(n, "S" + std::to_string(n % 17));
     store.Transactions(n).Memo = "memo";
   }
