@@ -4,6 +4,7 @@
 //
 //   kxcorvane-bench [--cli PATH] [--runs N]
 
+#include "awk_floor.h"
 #include "engine.h"
 #include "file_table.h"
 #include "full_capacity_input.h"
@@ -31,22 +32,6 @@ using namespace corvane::bench;
 namespace {
 
 constexpr int kSecurities = 250;
-
-// What any tool must at least do: read the file once and write each
-// security's records to its own file.
-constexpr const char* kAwkFloor = R"AWK(
-BEGIN { RS = "\r\n" }
-function flush() {
-  if (security != "") { name = security; gsub(/[^A-Za-z0-9]/, "", name); printf "%s", record > (out "/" name ".qif") }
-  record = ""; security = ""
-}
-/^!/ { flush(); invst = ($0 == "!Type:Invst"); next }
-!invst { next }
-/^D/ { flush() }
-/^Y/ { security = substr($0, 2) }
-{ record = record $0 "\r\n" }
-END { flush() }
-)AWK";
 
 class SilentHost : public corvane::Host {
 public:

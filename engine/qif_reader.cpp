@@ -15,17 +15,14 @@ namespace {
 
 constexpr std::string_view kInvestmentHeader = "!Type:Invst";
 
-// The transaction field of each code byte; null for codes that store nothing.
-using FieldTable = std::array<std::string TransRec::*, 256>;
+// The field entry of each code byte; null for codes that store nothing.
+using FieldTable = std::array<const QifField*, 256>;
 
 const FieldTable& FieldsByCode() {
   static const FieldTable table = [] {
-    // Filled explicitly: GCC 12 value-initialises an array of member
-    // pointers to zero bytes, which points at the first field, not nowhere.
-    FieldTable fields;
-    fields.fill(nullptr);
+    FieldTable fields{};
     for (const QifField& entry : kQifFields)
-      fields[static_cast<unsigned char>(entry.code)] = entry.field;
+      fields[static_cast<unsigned char>(entry.code)] = &entry;
     return fields;
   }();
   return table;
@@ -94,8 +91,8 @@ bool QifReader::ReadLines() {
 }
 
 void QifReader::HandleFieldLine(char code, std::string_view value) {
-  std::string TransRec::*const field = FieldsByCode()[static_cast<unsigned char>(code)];
-  if (field == nullptr)
+  const QifField* const entry = FieldsByCode()[static_cast<unsigned char>(code)];
+  if (entry == nullptr)
     return;
 
   if (code == 'D') {
@@ -103,9 +100,9 @@ void QifReader::HandleFieldLine(char code, std::string_view value) {
     host_.SetPanelText("Trans", "Trans: " + std::to_string(store_.TransCount));
   }
   TransRec& transaction = store_.Transactions(store_.TransCount);
-  transaction.*field = value;
+  transaction.Set(entry->field, value);
   if (code == 'Y')
-    store_.AddSecPay(transaction.Security);
+    store_.AddSecPay(transaction.Get(TransField::Security));
 }
 
 void QifReader::ReportError(const RunError& error) {

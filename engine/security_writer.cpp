@@ -68,7 +68,7 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
 void SecurityWriter::WriteRecord(Count transactionNumber) {
   const TransRec& transaction = store_.Transactions(transactionNumber);
   for (const QifField& entry : kQifFields) {
-    const std::string& value = transaction.*entry.field;
+    const std::string_view value = transaction.Get(entry.field);
     if (value.empty())
       continue;
     line_.assign(1, entry.code);

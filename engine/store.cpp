@@ -29,7 +29,7 @@ std::int32_t& Store::SecTrans(long long s, long long k) {
 
 // Transaction numbers are table indexes, which the limits keep within 31
 // bits, so a filing holds one whole.
-void Store::AddSecPay(const std::string& SecPayVal) {
+void Store::AddSecPay(std::string_view SecPayVal) {
   const auto known = numbers_.find(SecPayVal);
   if (known != numbers_.end()) {
     SecPayRec& security = Securities(known->second);

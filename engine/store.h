@@ -2,10 +2,12 @@
 
 #include "growing_table.h"
 #include "run_limits.h"
+#include "trans_rec.h"
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,50 +15,18 @@ namespace corvane {
 
 class Host;
 
-/// One investment transaction: the value texts of its QIF lines, as read.
-/// An empty text means the transaction had no such line.
-struct TransRec {
-  std::string Date;
-  std::string Action;
-  std::string Security;
-  std::string Price;
-  std::string Quantity;
-  std::string Amount;
-  std::string Cleared;
-  std::string Payee;
-  std::string Memo;
-  std::string Commission;
-  std::string Account;
-  std::string TransferAmount;
-};
-
-/// A QIF field code and the transaction field it fills.
-struct QifField {
-  char code;
-  std::string TransRec::*field;
-};
-
-/// The investment fields in the order security files list them; the reader
-/// takes its codes from here too.
-inline constexpr std::array<QifField, 12> kQifFields = {{
-    {'D', &TransRec::Date},
-    {'N', &TransRec::Action},
-    {'Y', &TransRec::Security},
-    {'I', &TransRec::Price},
-    {'Q', &TransRec::Quantity},
-    {'T', &TransRec::Amount},
-    {'C', &TransRec::Cleared},
-    {'P', &TransRec::Payee},
-    {'M', &TransRec::Memo},
-    {'O', &TransRec::Commission},
-    {'L', &TransRec::Account},
-    {'$', &TransRec::TransferAmount},
-}};
-
 /// One security: its text as first filed, and how many filings it received.
 struct SecPayRec {
   std::string Name;
   Count Qty = 0;
+};
+
+/// Lets a table keyed by texts be searched with a view of one.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
 };
 
 /// Rows the securities grid shows before any are appended.
@@ -79,7 +49,7 @@ public:
 
   /// Files transaction TransCount under the security named `SecPayVal`,
   /// adding the security (and its grid row) when it is new.
-  void AddSecPay(const std::string& SecPayVal);
+  void AddSecPay(std::string_view SecPayVal);
 
   /// Empties the tables, the counters, the grid and the panels before a run.
   void ReInitializeStorage();
@@ -105,7 +75,7 @@ private:
   /// Each security's number by its text as filed. The output stage rewrites
   /// the names but not these keys; nothing is filed after the output stage
   /// before the next reset.
-  std::unordered_map<std::string, Count> numbers_;
+  std::unordered_map<std::string, Count, TextHash, std::equal_to<>> numbers_;
 };
 
 } // namespace corvane

@@ -81,11 +81,11 @@ TEST_F(QifReaderTest, FieldValuesAreTheTrimmedLineAfterItsCode) {
                 "$1.00", "^", "X unknown", "", "YAcme"}));
   Run();
   ASSERT_EQ(engine.store().TransCount, 1);
-  EXPECT_EQ(Transaction(1).Date, "");
-  EXPECT_EQ(Transaction(1).Action, "Sell") << "the later value stays";
-  EXPECT_EQ(Transaction(1).Payee, "  two blanks");
-  EXPECT_EQ(Transaction(1).Memo, "\ttab\t") << "only blanks are trimmed";
-  EXPECT_EQ(Transaction(1).TransferAmount, "1.00");
+  EXPECT_EQ(Transaction(1).Get(TransField::Date), "");
+  EXPECT_EQ(Transaction(1).Get(TransField::Action), "Sell") << "the later value stays";
+  EXPECT_EQ(Transaction(1).Get(TransField::Payee), "  two blanks");
+  EXPECT_EQ(Transaction(1).Get(TransField::Memo), "\ttab\t") << "only blanks are trimmed";
+  EXPECT_EQ(Transaction(1).Get(TransField::TransferAmount), "1.00");
   EXPECT_EQ(engine.store().LineCount, 11);
 }
 
@@ -93,7 +93,7 @@ TEST_F(QifReaderTest, ASecondSectionsFieldsBeforeItsDateFillTheLastTransaction) 
   UseInput(Qif({"!Type:Invst", "D1", "YAcme", "MFirst", "!Type:Bank", "D2", "MBank",
                 "!Type:Invst", "MSecond", "D3", "YBeta"}));
   Run();
-  EXPECT_EQ(Transaction(1).Memo, "Second");
+  EXPECT_EQ(Transaction(1).Get(TransField::Memo), "Second");
   EXPECT_EQ(Securities(), (std::vector<std::string>{"Acme:1", "Beta:1"}));
 }
 
@@ -147,7 +147,7 @@ TEST_F(QifReaderTest, ALineLongerThanTheMaximumEndsTheReading) {
   Run();
   const std::string text = "Error 59 Line too long in ReadInputFile.";
   EXPECT_EQ(host.messages, ReaderError(text));
-  EXPECT_EQ(Transaction(1).Memo.size(), longest.size()) << "a line of the maximum length is read";
+  EXPECT_EQ(Transaction(1).Get(TransField::Memo).size(), longest.size()) << "a line of the maximum length is read";
   EXPECT_NE(Output("in.log").find(text + "\r\nLines: 6\tTrans: 2\tSec: 1\r\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "Acme.qif"));
 }
@@ -212,7 +212,7 @@ TEST_F(QifReaderTest, BytesAboveAsciiComeOutUnchanged) {
   const std::string utf8 = "Fonds \xC3\xA9thique \xE2\x82\xAC";
   UseInput(Qif({"!Type:Invst", "D1", "Y" + latin1, "M" + utf8}));
   Run();
-  EXPECT_EQ(engine.store().Transactions(1).Security, latin1);
+  EXPECT_EQ(engine.store().Transactions(1).Get(TransField::Security), latin1);
   EXPECT_EQ(Output("CafCrme.qif"),
             Qif({"!Type:Invst", "D1", "Y" + latin1, "M" + utf8, "^"}));
 }

@@ -24,7 +24,7 @@ protected:
   // Files transaction `number` under `security`, as the reader does.
   void File(Count number, const std::string& security) {
     store.TransCount = number;
-    store.Transactions(number).Security = security;
+    store.Transactions(number).Set(TransField::Security, security);
     store.AddSecPay(security);
   }
 
@@ -91,7 +91,7 @@ TEST_F(StoreTest, TheFiveThousandAndFirstFilingOfOneSecurityIsOutOfRange) {
 TEST_F(StoreTest, ResetEmptiesTablesGridAndPanelsButKeepsPaths) {
   for (Count n = 1; n <= 20; ++n) {
     File(n, "S" + std::to_string(n % 17));
-    store.Transactions(n).Memo = "memo";
+    store.Transactions(n).Set(TransField::Memo, "memo");
   }
   store.LineCount = 99;
   store.OutPath = "/out/";
@@ -110,8 +110,8 @@ TEST_F(StoreTest, ResetEmptiesTablesGridAndPanelsButKeepsPaths) {
     EXPECT_EQ(store.SecTrans(s, 2), 0);
   }
   for (int n = 1; n <= 20; ++n) {
-    EXPECT_EQ(store.Transactions(n).Security, "");
-    EXPECT_EQ(store.Transactions(n).Memo, "");
+    EXPECT_EQ(store.Transactions(n).Get(TransField::Security), "");
+    EXPECT_EQ(store.Transactions(n).Get(TransField::Memo), "");
   }
   EXPECT_EQ(store.OutPath, "/out/");
   EXPECT_EQ(store.LogFileName, "/out/in.log");

@@ -1,0 +1,82 @@
+// Measures whole-history exports, far past the described limits, sorted by
+// kxcorvane-cli --no-limits: time against the awk floor on the same file,
+// peak memory against the input's size, and how both grow with the input.
+// Prints figures; asserts nothing.
+//
+//   kxcorvane-history-bench [--cli PATH] [--runs N]
+
+#include "awk_floor.h"
+#include "measure.h"
+#include "whole_history_input.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace corvane::bench;
+
+namespace {
+
+constexpr int kSizes[] = {100'000, 250'000, 500'000};
+
+struct Figures {
+  double cliMs, awkMs, peakMB;
+};
+
+Figures Measure(const Options& options, const fs::path& work, const std::string& input) {
+  const fs::path awkScript = work / "floor.awk";
+  std::ofstream(awkScript) << kAwkFloor;
+  std::vector<double> cliTimes, awkTimes;
+  long peakKiB = 0;
+  for (int run = 0; run < options.runs; ++run) {
+    const fs::path cliOut = work / ("cli-" + std::to_string(run));
+    const fs::path awkOut = work / ("awk-" + std::to_string(run));
+    fs::create_directories(cliOut);
+    fs::create_directories(awkOut);
+    const ChildResult c =
+        RunChild({options.cli, "--no-limits", "--output-dir", cliOut.string(), input});
+    if (c.status != 0)
+      std::fprintf(stderr, "kxcorvane-cli exited with status %d\n", c.status);
+    cliTimes.push_back(c.seconds * 1000);
+    peakKiB = std::max(peakKiB, c.peakKiB);
+    awkTimes.push_back(
+        RunChild({"awk", "-v", "out=" + awkOut.string(), "-f", awkScript.string(), input})
+            .seconds * 1000);
+    fs::remove_all(cliOut);
+    fs::remove_all(awkOut);
+  }
+  return {Median(cliTimes), Median(awkTimes), peakKiB / 1024.0};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ParseOptions(argc, argv, KX_CLI_PATH);
+  const fs::path work =
+      fs::temp_directory_path() / ("kxcorvane-history-bench-" + std::to_string(::getpid()));
+  fs::create_directories(work);
+
+  std::printf("Whole-history exports sorted with --no-limits (median of %d runs)\n",
+              options.runs);
+  std::printf("  %8s %9s %10s %10s %9s %9s %6s %8s %7s %9s\n", "lines", "input MB",
+              "inv trans", "securities", "cli ms", "awk ms", "ratio", "peak MB",
+              "/input", "ms/100k");
+  for (const int size : kSizes) {
+    const WholeHistory history = WholeHistoryInput(size);
+    const std::string input = (work / "history.qif").string();
+    std::ofstream(input, std::ios::binary) << history.text;
+    const Figures f = Measure(options, work, input);
+    const double inputMB = double(history.text.size()) / (1024 * 1024);
+    std::printf("  %8d %9.1f %10d %10d %9.1f %9.1f %6.2f %8.1f %7.2f %9.1f\n",
+                history.lines, inputMB, history.investmentTransactions, history.securities,
+                f.cliMs, f.awkMs, f.cliMs / f.awkMs, f.peakMB, f.peakMB / inputMB,
+                f.cliMs * 100'000 / history.lines);
+  }
+  std::printf("  targets: ratio <= 0.5, peak <= 3 x input, ms/100k about constant\n");
+  fs::remove_all(work);
+  return 0;
+}
