@@ -7,10 +7,10 @@ namespace {
 
 struct RowCase {
   const char* what;
-  int number;
+  Count number;
   std::string name;
   std::string fileName;
-  int qty;
+  Count qty;
   std::string row;
 };
 
@@ -30,6 +30,8 @@ TEST(ProcessLogTest, ResultsRowsStandInTheirColumns) {
        "  6  KestrelStrengthTrust   KstrlStrngthTrstGrwth.qif  7"},
       {"four-digit numbers grow the row", 1234, "B", "B.qif", 5000,
        "1234  B                      B.qif                 5000"},
+      {"numbers past the limits stand whole", 1234567, "B", "B.qif", 40000,
+       "1234567  B                      B.qif                 40000"},
   };
   for (const RowCase& c : cases)
     EXPECT_EQ(ProcessLog::ResultsRow(c.number, c.name, c.fileName, c.qty), c.row) << c.what;

@@ -439,12 +439,13 @@ std::string NumberedSecurities(int count) {
   return text;
 }
 
-TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimit) {
+TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimitAndSortsWithoutThem) {
   struct Case {
     const char* what;
     std::string input;
     std::string box;
     std::string words;
+    bool sortsWithoutLimits = true;
   };
   const std::string overflow = "KX Corvane ReadInputFile: Error 6 Overflow in ReadInputFile.\n";
   const std::string outOfRange =
@@ -463,7 +464,8 @@ TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimit) {
       {"a field before the first date", "!Type:Bank\r\n!Type:Invst\r\nYAcme\r\nD1/2'99\r\n",
        outOfRange,
        "line 3 of the input " + input + " holds an investment field before the first D "
-                                        "(date) line"},
+                                        "(date) line",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -471,6 +473,16 @@ TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimit) {
     const CliResult result = RunCli({"--output-dir", "out", "big.qif"}, root_);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, c.box + Note("big.qif", c.words + "; no security file was written"));
+
+    fs::create_directory(dir_ / "unlimited");
+    const CliResult unlimited = RunCli({"--no-limits", "--output-dir", "unlimited", "big.qif"}, root_);
+    if (c.sortsWithoutLimits) {
+      EXPECT_EQ(unlimited.status, 0) << unlimited.err;
+      EXPECT_EQ(ReadFile(dir_ / "unlimited/big.log").find("Error"), std::string::npos);
+    } else {
+      EXPECT_EQ(unlimited.err, result.err) << "a fault in the data stays one";
+    }
+    fs::remove_all(dir_ / "unlimited");
   }
   EXPECT_EQ(FilesIn(dir_ / "out"), std::set<std::string>{"big.log"});
 }
