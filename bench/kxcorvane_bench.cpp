@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
               kMaxLines, kTransactions, kSecurities, runs);
   std::printf("  kxcorvane-cli whole run        %8.2f ms\n", cliMs);
   std::printf("  awk floor (read, group, write) %8.2f ms\n", awkMs);
-  std::printf("  ratio cli / awk                %8.2f   (target <= 1.0)\n", cliMs / awkMs);
+  std::printf("  ratio cli / awk                %8.2f   (target <= 0.5)\n", cliMs / awkMs);
   std::printf("  engine reading stage           %8.2f ms\n", Median(reading));
   std::printf("  engine output stage            %8.2f ms\n", Median(output));
   std::printf("  ReInitializeStorage after run  %8.3f ms   (target < 5 ms)\n", Median(reset));
