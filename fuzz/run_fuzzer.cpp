@@ -6,8 +6,8 @@
 //
 // The first byte chooses how the run goes (bit 0: Append ticked; bit 1: a
 // second run over the same input with Append ticked; bit 2: the input lies
-// in the output folder as "A.qif", where a security "A" would write); the
-// other bytes are the input file.
+// in the output folder as "A.qif", where a security "A" would write; bit 3:
+// the engine runs without limits); the other bytes are the input file.
 
 #include "engine.h"
 #include "host.h"
@@ -129,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.inputFile = inputPath.string();
   host.outputPath = folder.string();
   host.append = (flags & 1) != 0;
-  corvane::Engine engine(host);
+  corvane::Engine engine(host,
+                         (flags & 8) != 0 ? corvane::kNoLimits : corvane::kDescribedLimits);
   engine.RunClicked();
   if ((flags & 2) != 0) {
     host.append = true;
