@@ -1,9 +1,9 @@
 #pragma once
 
 #include "file_table.h"
-#include "run_limits.h"
 #include "process_log.h"
 #include "qif_reader.h"
+#include "run_limits.h"
 #include "security_writer.h"
 #include "store.h"
 

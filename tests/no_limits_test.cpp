@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,28 @@ TEST_F(NoLimitsTest, PastEachLimitOnlyTheDescribedModeStops) {
     EXPECT_EQ(unlimited, ContentsOf(out_, false));
     Empty(out_);
   }
+}
+
+TEST_F(NoLimitsTest, RunningOutOfMemoryWhileReadingIsReportedAsAnError) {
+  WriteFile(dir_ / "in.qif", "!Type:Invst\r\nD1/2'99\r\nYAcme\r\n^\r\n");
+  ScriptedHost host;
+  host.inputFile = dir_ / "in.qif";
+  host.outputPath = out_.string();
+  // Memory runs out at the third line's pump, after the security was filed.
+  int pumps = 0;
+  host.onPump = [&pumps] {
+    if (++pumps == 3)
+      throw std::bad_alloc();
+  };
+  Engine engine(host, kNoLimits);
+  engine.RunClicked();
+
+  const std::string text = "Error 7 Out of memory in ReadInputFile.";
+  const ScriptedHost::Message error{text, MessageIcon::Critical, "KX Corvane ReadInputFile"};
+  EXPECT_EQ(host.messages, Messages{error});
+  const std::string log = ReadFile(out_ / "in.log");
+  EXPECT_NE(log.find(text + "\r\nLines: 3\tTrans: 1\tSec: 1\r\n"), std::string::npos) << log;
+  EXPECT_EQ(ContentsOf(out_, false), Contents{}) << "no security file";
 }
 
 // A household's whole history: bank and card sections between investment
