@@ -1,22 +1,23 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 namespace corvane::bench {
 
 /// What any tool must at least do: read the file once and write each
-/// security's records to its own file. Run as
-///   awk -v out=FOLDER -f SCRIPT INPUT
-inline constexpr const char* kAwkFloor = R"AWK(
-BEGIN { RS = "\r\n" }
-function flush() {
-  if (security != "") { name = security; gsub(/[^A-Za-z0-9]/, "", name); printf "%s", record > (out "/" name ".qif") }
-  record = ""; security = ""
-}
-/^!/ { flush(); invst = ($0 == "!Type:Invst"); next }
-!invst { next }
-/^D/ { flush() }
-/^Y/ { security = substr($0, 2) }
-{ record = record $0 "\r\n" }
-END { flush() }
-)AWK";
+/// security's records to its own file, done by a minimal awk script.
+class AwkFloor {
+public:
+  /// Writes the script into `work`.
+  explicit AwkFloor(const std::filesystem::path& work);
+
+  /// The wall time, in ms, of the script sorting `input` into `out`, a
+  /// folder it creates.
+  double Milliseconds(const std::string& input, const std::filesystem::path& out) const;
+
+private:
+  std::filesystem::path script_;
+};
 
 } // namespace corvane::bench

@@ -103,23 +103,19 @@ int main(int argc, char** argv) {
   fs::create_directories(work);
   const std::string input = (work / "full.qif").string();
   std::ofstream(input, std::ios::binary) << FullCapacityInput(kSecurities);
-  const fs::path awkScript = work / "floor.awk";
-  std::ofstream(awkScript) << kAwkFloor;
+  const AwkFloor awk(work);
 
   std::vector<double> cliTimes, awkTimes, reading, output, reset;
   long peakKiB = 0;
   for (int run = 0; run < runs; ++run) {
     const fs::path cliOut = work / ("cli-" + std::to_string(run));
-    const fs::path awkOut = work / ("awk-" + std::to_string(run));
     fs::create_directories(cliOut);
-    fs::create_directories(awkOut);
     const ChildResult c = RunChild({cli, "--output-dir", cliOut.string(), input});
     if (c.status != 0)
       std::fprintf(stderr, "kxcorvane-cli exited with status %d\n", c.status);
     cliTimes.push_back(c.seconds * 1000);
     peakKiB = std::max(peakKiB, c.peakKiB);
-    awkTimes.push_back(
-        RunChild({"awk", "-v", "out=" + awkOut.string(), "-f", awkScript.string(), input}).seconds * 1000);
+    awkTimes.push_back(awk.Milliseconds(input, work / ("awk-" + std::to_string(run))));
     const StageTimes s = TimeStages(input, work / ("stages-" + std::to_string(run)));
     reading.push_back(s.reading);
     output.push_back(s.output);

@@ -28,24 +28,20 @@ struct Figures {
 };
 
 Figures Measure(const Options& options, const fs::path& work, const std::string& input) {
-  const fs::path awkScript = work / "floor.awk";
-  std::ofstream(awkScript) << kAwkFloor;
+  const AwkFloor awk(work);
   std::vector<double> cliTimes, awkTimes;
   long peakKiB = 0;
   for (int run = 0; run < options.runs; ++run) {
     const fs::path cliOut = work / ("cli-" + std::to_string(run));
     const fs::path awkOut = work / ("awk-" + std::to_string(run));
     fs::create_directories(cliOut);
-    fs::create_directories(awkOut);
     const ChildResult c =
         RunChild({options.cli, "--no-limits", "--output-dir", cliOut.string(), input});
     if (c.status != 0)
       std::fprintf(stderr, "kxcorvane-cli exited with status %d\n", c.status);
     cliTimes.push_back(c.seconds * 1000);
     peakKiB = std::max(peakKiB, c.peakKiB);
-    awkTimes.push_back(
-        RunChild({"awk", "-v", "out=" + awkOut.string(), "-f", awkScript.string(), input})
-            .seconds * 1000);
+    awkTimes.push_back(awk.Milliseconds(input, awkOut));
     fs::remove_all(cliOut);
     fs::remove_all(awkOut);
   }
