@@ -1,6 +1,7 @@
 // Measures a full-capacity run: the whole command-line run against a minimal
-// awk script that does the same grouping, the engine's stages one by one,
-// and the run's peak memory. Prints figures; asserts nothing.
+// awk script that does the same grouping, the same grouping by the plainest
+// compiled program (what any compiled sorter pays here), the engine's stages
+// one by one, and the run's peak memory. Prints figures; asserts nothing.
 //
 //   kxcorvane-bench [--cli PATH] [--runs N]
 
@@ -94,6 +95,14 @@ StageTimes TimeStages(const std::string& input, const fs::path& out) {
   return times;
 }
 
+double BareSorterMilliseconds(const char* mode, const std::string& input, const fs::path& out) {
+  fs::create_directories(out);
+  const ChildResult c = RunChild({KX_BARE_SORTER_PATH, mode, out.string(), input});
+  if (c.status != 0)
+    std::fprintf(stderr, "kxcorvane-bare-sorter exited with status %d\n", c.status);
+  return c.seconds * 1000;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +114,7 @@ int main(int argc, char** argv) {
   std::ofstream(input, std::ios::binary) << FullCapacityInput(kSecurities);
   const AwkFloor awk(work);
 
-  std::vector<double> cliTimes, awkTimes, reading, output, reset;
+  std::vector<double> cliTimes, awkTimes, bareInPlace, bareReplace, reading, output, reset;
   long peakKiB = 0;
   for (int run = 0; run < runs; ++run) {
     const fs::path cliOut = work / ("cli-" + std::to_string(run));
@@ -116,6 +125,8 @@ int main(int argc, char** argv) {
     cliTimes.push_back(c.seconds * 1000);
     peakKiB = std::max(peakKiB, c.peakKiB);
     awkTimes.push_back(awk.Milliseconds(input, work / ("awk-" + std::to_string(run))));
+    bareInPlace.push_back(BareSorterMilliseconds("in-place", input, work / ("bare-" + std::to_string(run))));
+    bareReplace.push_back(BareSorterMilliseconds("replace", input, work / ("safe-" + std::to_string(run))));
     const StageTimes s = TimeStages(input, work / ("stages-" + std::to_string(run)));
     reading.push_back(s.reading);
     output.push_back(s.output);
@@ -129,6 +140,10 @@ int main(int argc, char** argv) {
   std::printf("  kxcorvane-cli whole run        %8.2f ms\n", cliMs);
   std::printf("  awk floor (read, group, write) %8.2f ms\n", awkMs);
   std::printf("  ratio cli / awk                %8.2f   (target <= 0.5)\n", cliMs / awkMs);
+  std::printf("  bare C++ sorter, files in place %7.2f ms   (ratio %.2f)\n", Median(bareInPlace),
+              Median(bareInPlace) / awkMs);
+  std::printf("  bare C++ sorter, files replaced %7.2f ms   (ratio %.2f)\n", Median(bareReplace),
+              Median(bareReplace) / awkMs);
   std::printf("  engine reading stage           %8.2f ms\n", Median(reading));
   std::printf("  engine output stage            %8.2f ms\n", Median(output));
   std::printf("  ReInitializeStorage after run  %8.3f ms   (target < 5 ms)\n", Median(reset));
