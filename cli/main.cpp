@@ -44,15 +44,19 @@ int PrintAndEnd(const std::string& text) {
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   if (written && std::fclose(stdout) == 0)
     return 0;
+  const int error = errno;
+  // The system's reason in the user's language. Set only here: loading the
+  // locale costs a run dozens of file lookups, and nothing else the
+  // companion prints depends on it.
+  std::setlocale(LC_ALL, "");
   std::fprintf(stderr, "kxcorvane-cli: cannot write to standard output: %s\n",
-               std::strerror(errno));
+               std::strerror(error));
   return corvane::cli::kExitUsage;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
   const CommandLine line = corvane::cli::ParseCommandLine(
       std::vector<std::string>(argv + 1, argv + argc), CurrentFolder());
 

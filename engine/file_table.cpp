@@ -211,7 +211,7 @@ FileTable::Slot FileTable::OpenReplacement(int number, const std::string& target
     if (IsReadOnlyFile(*existing))
       throw RunError(ErrorKind::AccessDenied);
   }
-  const std::string replacement = ReplacementName(target);
+  const std::string replacement = ReplacementName(target, process_);
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
   int fd = ::open(replacement.c_str(), kFlags, 0666);
   if (fd < 0 && errno == EEXIST) {

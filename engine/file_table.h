@@ -7,6 +7,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace corvane {
 
@@ -122,6 +123,9 @@ private:
 
   std::array<Slot, kFileCount + 1> slots_{}; // index 0 unused
   WaitHandler waitHandler_;
+  /// Asked once: every replacement's name carries it, and asking costs a
+  /// system call.
+  pid_t process_ = ::getpid();
 };
 
 } // namespace corvane

@@ -71,10 +71,10 @@ Target FinalTarget(const std::string& path) {
   return target;
 }
 
-std::string ReplacementName(const std::string& target) {
+std::string ReplacementName(const std::string& target, pid_t process) {
   const std::string name = NameOf(target).substr(0, kKeptNameBytes);
   const std::string folder = target.find('/') == std::string::npos ? "" : FolderOf(target) + "/";
-  return folder + name + std::string(kMarker) + std::to_string(::getpid()) +
+  return folder + name + std::string(kMarker) + std::to_string(process) +
          std::string(kSuffix);
 }
 

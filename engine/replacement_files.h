@@ -24,8 +24,8 @@ Target FinalTarget(const std::string& path);
 /// The name a new content for `target` is written under, in the same
 /// folder, until it is complete: the file name followed by
 /// ".kxcorvane-<process number>.tmp", so that a user who finds one knows
-/// whose it is.
-std::string ReplacementName(const std::string& target);
+/// whose it is. `process` is this process's number.
+std::string ReplacementName(const std::string& target, pid_t process);
 
 /// Removes from `folder` the replacements that a run which ended without
 /// finishing them left behind (it was killed, or the machine stopped), and
