@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <unistd.h>
 
 namespace {
@@ -66,8 +65,9 @@ int main(int argc, char** argv) {
   case corvane::cli::Request::Version:
     return PrintAndEnd("KX Corvane V" + corvane::VersionText() + "\n");
   case corvane::cli::Request::UsageError:
-    std::cerr << "kxcorvane-cli: " << line.error << "\n"
-              << "Try 'kxcorvane-cli --help' for more information.\n";
+    std::fprintf(stderr,
+                 "kxcorvane-cli: %s\nTry 'kxcorvane-cli --help' for more information.\n",
+                 line.error.c_str());
     return corvane::cli::kExitUsage;
   case corvane::cli::Request::Run:
     break;
