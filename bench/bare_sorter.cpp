@@ -101,6 +101,8 @@ bool WriteInPlace(const std::string& path, const std::string& text) {
 }
 
 bool Replace(const std::string& path, const std::string& text) {
+  // What is there is not used, but any safe replacement must look first
+  // (to keep an old file's permissions), so the look is paid for here too.
   struct stat old {};
   static_cast<void>(::stat(path.c_str(), &old));
   const std::string temporary = path + ".tmp";

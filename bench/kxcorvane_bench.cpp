@@ -135,15 +135,16 @@ int main(int argc, char** argv) {
   fs::remove_all(work);
 
   const double cliMs = Median(cliTimes), awkMs = Median(awkTimes);
+  const double inPlaceMs = Median(bareInPlace), replaceMs = Median(bareReplace);
   std::printf("Full-capacity input: %d lines, %d investment transactions, %d securities (median of %d runs)\n",
               kMaxLines, kTransactions, kSecurities, runs);
   std::printf("  kxcorvane-cli whole run        %8.2f ms\n", cliMs);
   std::printf("  awk floor (read, group, write) %8.2f ms\n", awkMs);
   std::printf("  ratio cli / awk                %8.2f   (target <= 0.5)\n", cliMs / awkMs);
-  std::printf("  bare C++ sorter, files in place %7.2f ms   (ratio %.2f)\n", Median(bareInPlace),
-              Median(bareInPlace) / awkMs);
-  std::printf("  bare C++ sorter, files replaced %7.2f ms   (ratio %.2f)\n", Median(bareReplace),
-              Median(bareReplace) / awkMs);
+  std::printf("  bare C++ sorter, files in place %7.2f ms   (ratio %.2f)\n", inPlaceMs,
+              inPlaceMs / awkMs);
+  std::printf("  bare C++ sorter, files replaced %7.2f ms   (ratio %.2f)\n", replaceMs,
+              replaceMs / awkMs);
   std::printf("  engine reading stage           %8.2f ms\n", Median(reading));
   std::printf("  engine output stage            %8.2f ms\n", Median(output));
   std::printf("  ReInitializeStorage after run  %8.3f ms   (target < 5 ms)\n", Median(reset));
