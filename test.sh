@@ -7,10 +7,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/setup.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-tools/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON
+# GoogleTest runs the tests; groff renders the manual pages with every
+# warning on; clang and its runtime build the fuzz targets.
+tools/need_packages.sh libgtest-dev groff-base clang-14 libclang-rt-14-dev
+# Here, unlike in a user's build, a warning fails the build.
+tested=(-DKX_TESTS=ON -DKX_WERROR=ON)
+tools/setup.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tested[@]}"
+tools/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON "${tested[@]}"
 tools/setup.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKX_FUZZ=ON \
-  -DCMAKE_CXX_COMPILER=clang++-14
+  -DCMAKE_CXX_COMPILER=clang++-14 -DKX_WERROR=ON
 
 failed=()
 echo "== Tests: normal build"

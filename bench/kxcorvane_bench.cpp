@@ -9,10 +9,10 @@
 #include "engine.h"
 #include "file_table.h"
 #include "full_capacity_input.h"
-#include "host.h"
 #include "measure.h"
 #include "process_log.h"
 #include "qif_reader.h"
+#include "quiet_host.h"
 #include "security_writer.h"
 #include "store.h"
 
@@ -34,32 +34,6 @@ namespace {
 
 constexpr int kSecurities = 250;
 
-class SilentHost : public corvane::Host {
-public:
-  explicit SilentHost(std::string input, std::string output)
-      : input_(std::move(input)), output_(std::move(output)) {}
-  std::string InputFileText() override { return input_; }
-  std::string OutputPathText() override { return output_; }
-  bool AppendTicked() override { return false; }
-  std::string RunCaption() override { return caption_; }
-  void SetRunCaption(std::string_view caption) override { caption_ = caption; }
-  void SetViewLogCaption(std::string_view) override {}
-  void SetViewLogEnabled(bool) override {}
-  void SetPanelText(std::string_view, std::string_view) override {}
-  void SetCell(int, int, std::string_view) override {}
-  void AppendRow() override {}
-  void ResetGrid() override {}
-  void PumpEvents() override {}
-  void ShowMessage(std::string_view text, corvane::MessageIcon, std::string_view title) override {
-    std::fprintf(stderr, "unexpected message: %.*s: %.*s\n", int(title.size()), title.data(),
-                 int(text.size()), text.data());
-  }
-  corvane::ClockReading Now() override { return {"Monday, January 1, 2024", "9:00 AM"}; }
-
-private:
-  std::string input_, output_, caption_ = "Run";
-};
-
 double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
@@ -70,7 +44,7 @@ struct StageTimes {
 
 StageTimes TimeStages(const std::string& input, const fs::path& out) {
   fs::create_directories(out);
-  SilentHost host(input, out.string());
+  corvane::QuietHost host(input, out.string());
   corvane::Store store(host);
   corvane::FileTable files;
   corvane::ProcessLog log(host, store, files);
@@ -92,6 +66,8 @@ StageTimes TimeStages(const std::string& input, const fs::path& out) {
   start = Clock::now();
   store.ReInitializeStorage();
   times.reset = Milliseconds(start);
+  for (const std::string& message : host.messages)
+    std::fprintf(stderr, "unexpected message: %s\n", message.c_str());
   return times;
 }
 

@@ -11,7 +11,7 @@ build/bench/bench/kxcorvane-bench "$@"
 build/bench/bench/kxcorvane-window-bench "$@"
 build/bench/bench/kxcorvane-history-bench "$@"
 if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null; then
-  bench/window_start.sh build/bench/app/kxcorvane
+  bench/window_start.sh build/bench
 else
   echo "Window start not measured: it needs Xvfb and xwininfo (apt-get install xvfb x11-utils)."
 fi

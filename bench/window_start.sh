@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Measures the time from starting the window program to its window being
-# shown on an X display, a real one under Xvfb: the median of N starts.
-#   bench/window_start.sh PROGRAM [N]
+# shown on an X display, a real one under Xvfb: the median of N starts of
+# the window program of a build tree.
+#   bench/window_start.sh BUILD_DIR [N]
 set -euo pipefail
-program=$1
+program=$1/app/kxcorvane
 runs=${2:-7}
-title="KX Corvane V1.0.1"
+# The window's caption is the version line the companion of the same build
+# prints.
+title=$("$1/cli/kxcorvane-cli" --version)
 
 # The first display number no X server is using.
 number=80

@@ -3,7 +3,7 @@
 #include "interrupt.h"
 #include "paths.h"
 #include "run_error.h"
-#include "locale_clock.h"
+#include "system_clock.h"
 
 #include <cstdio>
 #include <utility>
@@ -127,6 +127,6 @@ void ConsoleWindow::PutError(const std::string& line) {
   std::fwrite(withEnd.data(), 1, withEnd.size(), stderr);
 }
 
-ClockReading ConsoleWindow::Now() { return ui::ReadLocaleClock(); }
+ClockReading ConsoleWindow::Now() { return locale::ReadSystemClock(); }
 
 } // namespace corvane::cli

@@ -10,7 +10,7 @@
 // the engine runs without limits); the other bytes are the input file.
 
 #include "engine.h"
-#include "host.h"
+#include "quiet_host.h"
 #include "stop_flag.h"
 #include "store.h"
 
@@ -30,31 +30,6 @@ namespace {
 constexpr std::string_view kClosingTail = "KXCorvane project, https://kxcorvane.example.org\r\n"
                                           "=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-"
                                           "=-=-=-=-=-=-=-=-=-=-=-=-=-=-\r\n";
-
-class QuietHost : public corvane::Host {
-public:
-  std::string inputFile;
-  std::string outputPath;
-  bool append = false;
-
-  std::string InputFileText() override { return inputFile; }
-  std::string OutputPathText() override { return outputPath; }
-  bool AppendTicked() override { return append; }
-  std::string RunCaption() override { return caption_; }
-  void SetRunCaption(std::string_view caption) override { caption_ = caption; }
-  void SetViewLogCaption(std::string_view) override {}
-  void SetViewLogEnabled(bool) override {}
-  void SetPanelText(std::string_view, std::string_view) override {}
-  void SetCell(int, int, std::string_view) override {}
-  void AppendRow() override {}
-  void ResetGrid() override {}
-  void PumpEvents() override {}
-  void ShowMessage(std::string_view, corvane::MessageIcon, std::string_view) override {}
-  corvane::ClockReading Now() override { return {"Monday, January 1, 2024", "9:00 AM"}; }
-
-private:
-  std::string caption_ = "Run";
-};
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& file) {
   std::fprintf(stderr, "broken promise: %s: %s\n", what.c_str(), file.c_str());
@@ -125,9 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path inputPath = folder / ((flags & 4) != 0 ? "A.qif" : "in.put");
   std::ofstream(inputPath, std::ios::binary) << input;
 
-  QuietHost host;
-  host.inputFile = inputPath.string();
-  host.outputPath = folder.string();
+  corvane::QuietHost host(inputPath.string(), folder.string());
   host.append = (flags & 1) != 0;
   corvane::Engine engine(host,
                          (flags & 8) != 0 ? corvane::kNoLimits : corvane::kDescribedLimits);

@@ -1,6 +1,7 @@
 #include "run_fixture.h"
 #include "scratch_mount.h"
 #include "stop_flag.h"
+#include "version.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -21,7 +22,7 @@ class EngineTest : public RunFixture {
 protected:
   std::string Header() const {
     return Qif({std::string(80, '='),
-                "Tuesday, March 16, 1999   10:42 AM     KX Corvane V1.0.1 Processing Log",
+                "Tuesday, March 16, 1999   10:42 AM     KX Corvane V" + VersionText() + " Processing Log",
                 "InputFile= " + host.inputFile, "OutFilePath= " + host.outputPath});
   }
   void ExpectFailedOpening(const std::string& text) {
@@ -81,7 +82,7 @@ TEST_F(EngineTest, RunsWithoutInvestmentsStillWriteAnEmptyResultsTable) {
   Run();
   EXPECT_EQ(Output("in.log"),
             Qif({std::string(80, '='),
-                 "Tuesday, March 16, 1999   10:42 AM     KX Corvane V1.0.1 Processing Log",
+                 "Tuesday, March 16, 1999   10:42 AM     KX Corvane V" + VersionText() + " Processing Log",
                  "InputFile= " + host.inputFile, "OutFilePath= " + host.outputPath + " (Appending)",
                  "Lines: 4\tTrans: 0\tSec: 0",
                  "Num  Security               Output Filename       Qty", std::string(53, '-')}) +

@@ -14,6 +14,7 @@ shift
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(run naming)
 
+tools/need_packages.sh clang-14 libclang-rt-14-dev
 tools/setup.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKX_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++-14
 

@@ -21,7 +21,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-KX_BUILD_TARGETS="kxcorvane" "$project/tools/setup.sh" "$project/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+KX_BUILD_TARGETS="kxcorvane kxcorvane-cli" "$project/tools/setup.sh" "$project/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+# The window's caption is the version line the companion prints.
+title=$("$project/build/release/cli/kxcorvane-cli" --version)
 
 work=$(mktemp -d)
 # The first display number no X server is using.
@@ -51,7 +53,7 @@ pids+=($!)
 
 window=""
 for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "KX Corvane V1.0.1" 2>/dev/null | head -1) && [ -n "$window" ] && break
+  window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.1
 done
 [ -n "$window" ] || { echo "screenshots.sh: the window did not show" >&2; exit 1; }

@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on a Debian 12 machine, only when
-# something is missing, then configures and builds one build tree: all of
-# it, or only the targets named in KX_BUILD_TARGETS (blank-separated).
+# Installs what building the programs needs on a Debian 12 machine, only
+# when something is missing, then configures and builds one build tree: all
+# of it, or only the targets named in KX_BUILD_TARGETS (blank-separated).
+# What a build needs beyond that (the tests, the fuzz targets), its caller
+# installs first.
 #   tools/setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 tools=$(dirname "$0")
 
-# groff-base's groff renders the manual pages with every warning on (-ww)
-# for the test command; clang and its runtime build the fuzz targets.
-"$tools/need_packages.sh" cmake g++ ninja-build libgtest-dev qt6-base-dev groff-base \
-  clang-14 libclang-rt-14-dev
+"$tools/need_packages.sh" cmake g++ ninja-build qt6-base-dev
 
 build_dir=$1
 shift

@@ -332,7 +332,7 @@ void frmCorvane::ShowMessage(std::string_view text, MessageIcon icon, std::strin
   desktop_.ShowMessage(this, DisplayText(text), icon, DisplayText(title));
 }
 
-ClockReading frmCorvane::Now() { return ReadSystemClock(); }
+ClockReading frmCorvane::Now() { return locale::ReadSystemClock(); }
 
 void frmCorvane::RefreshProgress() {
   StatusBar1->Refresh();

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <string_view>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,13 +16,19 @@ extern char** environ;
 namespace corvane::testing {
 namespace {
 
-// The log's date and time follow the desktop's locale; the tests read them
-// as a US English desktop writes them.
-std::vector<std::string> ChildEnvironment() {
+// The variables Qt and the C library take a locale from.
+bool IsLocaleVariable(std::string_view variable) {
+  return variable.starts_with("LC_") || variable.starts_with("LANG=") ||
+         variable.starts_with("LANGUAGE=");
+}
+
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& localeSettings) {
   std::vector<std::string> variables;
-  for (char** variable = environ; *variable != nullptr; ++variable)
-    variables.emplace_back(*variable);
-  variables.emplace_back("LC_ALL=en_US.UTF-8");
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (!IsLocaleVariable(*variable))
+      variables.emplace_back(*variable);
+  }
+  variables.insert(variables.end(), localeSettings.begin(), localeSettings.end());
   return variables;
 }
 
@@ -33,13 +40,27 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// Starts `argv` in the environment the companion gets with `localeSettings`;
+// `actions` set up its descriptors and are used up.
+pid_t Start(std::vector<std::string> argv, const std::vector<std::string>& localeSettings,
+            posix_spawn_file_actions_t& actions) {
+  std::vector<std::string> env = ChildEnvironment(localeSettings);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, argv.front().c_str(), &actions, nullptr,
+                                 Pointers(argv).data(), Pointers(env).data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0)
+    throw std::runtime_error("cannot start " + argv.front());
+  return pid;
+}
+
 } // namespace
 
 CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& workDir,
-                       const std::string& outputFile) {
+                       const std::string& outputFile,
+                       const std::vector<std::string>& localeSettings) {
   std::vector<std::string> argv{KXCORVANE_CLI};
   argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> env = ChildEnvironment();
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -50,11 +71,7 @@ CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& 
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (captures_ / "err").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-  const int failed = posix_spawn(&pid_, argv.front().c_str(), &actions, nullptr,
-                                 Pointers(argv).data(), Pointers(env).data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0)
-    throw std::runtime_error("cannot start " + argv.front());
+  pid_ = Start(argv, localeSettings, actions);
 }
 
 CliProcess::~CliProcess() {
@@ -91,8 +108,22 @@ CliResult CliProcess::WaitAtMost(std::chrono::milliseconds limit) {
 }
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir,
-                 const std::string& outputFile) {
-  return CliProcess(args, workDir, outputFile).Wait();
+                 const std::string& outputFile,
+                 const std::vector<std::string>& localeSettings) {
+  return CliProcess(args, workDir, outputFile, localeSettings).Wait();
+}
+
+std::string OutputOf(const std::string& program, const std::vector<std::string>& localeSettings) {
+  const TempDir captures;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (captures / "out").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const pid_t pid = Start({program}, localeSettings, actions);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return ReadFile(captures / "out");
 }
 
 } // namespace corvane::testing

@@ -19,14 +19,20 @@ struct CliResult {
   long peakKiB = 0;
 };
 
+/// The locale settings ("NAME=value") of a US English desktop, as the tests
+/// read the log's date and time.
+inline const std::vector<std::string> kUsEnglishDesktop = {"LC_ALL=en_US.UTF-8"};
+
 /// The real kxcorvane-cli, started as a child process in `workDir` with
-/// the C locale, no input, and its standard output and error caught in
-/// files (so standard error is not a terminal). Standard output goes to
+/// no input, this process's environment with its locale variables replaced
+/// by `localeSettings`, and its standard output and error caught in files
+/// (so standard error is not a terminal). Standard output goes to
 /// `outputFile` instead when one is given.
 class CliProcess {
 public:
   CliProcess(const std::vector<std::string>& args, const std::string& workDir,
-             const std::string& outputFile = "");
+             const std::string& outputFile = "",
+             const std::vector<std::string>& localeSettings = kUsEnglishDesktop);
   ~CliProcess();
   CliProcess(const CliProcess&) = delete;
   CliProcess& operator=(const CliProcess&) = delete;
@@ -46,6 +52,11 @@ private:
 
 /// Runs the companion to its end.
 CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir,
-                 const std::string& outputFile = "");
+                 const std::string& outputFile = "",
+                 const std::vector<std::string>& localeSettings = kUsEnglishDesktop);
+
+/// The standard output of `program`, run to its end without arguments in
+/// the environment the companion gets with `localeSettings`.
+std::string OutputOf(const std::string& program, const std::vector<std::string>& localeSettings);
 
 } // namespace corvane::testing

@@ -1,6 +1,7 @@
 #include "cli_process.h"
 #include "scratch_mount.h"
 #include "temp_dir.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -80,10 +82,13 @@ std::string NoInvestmentWarning(const std::string& name, const std::string& path
                         "with a D line), so no security file was written");
 }
 
+const std::string kVersionLine = "KX Corvane V" + VersionText();
+
 // The title line holds the moment of the run; everything else is fixed.
 const std::regex kTitle("[A-Z][a-z]+day, [A-Z][a-z]+ [1-9][0-9]?, [0-9]{4}   "
-                        "(1[0-2]|[1-9]):[0-5][0-9] (AM|PM)     "
-                        "KX Corvane V1\\.0\\.1 Processing Log\r\n");
+                        "(1[0-2]|[1-9]):[0-5][0-9] (AM|PM)     " +
+                        std::regex_replace(kVersionLine, std::regex("[.]"), "[.]") +
+                        " Processing Log\r\n");
 
 // The log with each title line checked and replaced by "<title>\r\n".
 std::string LogWithoutTimes(const std::string& path) {
@@ -135,6 +140,44 @@ TEST_F(CliTest, SortsEachSecurityIntoItsFileAndLogsTheRun) {
             LogOfFirstInput(root_ + "/a.qif", root_ + "/out"));
 }
 
+// The title line a log written at the moment `clock` reads gets: the clock
+// prints its long date and its time a line each.
+std::string TitleAt(const std::string& clock) {
+  std::istringstream lines(clock);
+  std::string longDate, time;
+  std::getline(lines, longDate);
+  std::getline(lines, time);
+  return longDate + "   " + time + "     " + kVersionLine + " Processing Log\r\n";
+}
+
+// The companion starts no Qt application, as the window does, and still
+// reads the clock as the window does for the same locale settings. The
+// window's clock is read just before and after the run; the run's title
+// line is checked once both read the same minute.
+TEST_F(CliTest, TitleLineReadsWhatTheWindowsClockReads) {
+  const std::vector<std::string> desktops[] = {
+      {"LANG=de_DE.UTF-8"},
+      {"LANG=en_US.UTF-8", "LC_TIME=fr_FR.UTF-8"},
+      {"LANG=de_DE.UTF-8", "LC_ALL=ja_JP.UTF-8"},
+      {},
+  };
+  for (const std::vector<std::string>& settings : desktops) {
+    bool sameMinute = false;
+    for (int attempt = 0; attempt < 3 && !sameMinute; ++attempt) {
+      const std::string before = OutputOf(KX_SYSTEM_CLOCK_PROBE, settings);
+      fs::remove(dir_ / "out/a.log");
+      ASSERT_EQ(RunCli({"--output-dir", "out", "a.qif"}, root_, "", settings).status, 0);
+      sameMinute = OutputOf(KX_SYSTEM_CLOCK_PROBE, settings) == before;
+      if (!sameMinute)
+        continue;
+      const std::string log = ReadFile(dir_ / "out/a.log");
+      ASSERT_TRUE(log.starts_with(kHeaderRule)) << log;
+      EXPECT_EQ(log.substr(kHeaderRule.size(), TitleAt(before).size()), TitleAt(before));
+    }
+    EXPECT_TRUE(sameMinute);
+  }
+}
+
 TEST_F(CliTest, AppendGathersSeveralInputsIntoOneSetOfFiles) {
   WriteFile(dir_ / "b.qif", kSecondInput);
 
@@ -181,8 +224,8 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
   const std::vector<Case> cases = {
       {"every run complete", {"a.qif"}, 0, "", ""},
       {"output folder given with '='", {"--output-dir=out", "a.qif"}, 0, "", ""},
-      {"version", {"--version"}, 0, "KX Corvane V1.0.1\n", ""},
-      {"version, short", {"-V"}, 0, "KX Corvane V1.0.1\n", ""},
+      {"version", {"--version"}, 0, kVersionLine + "\n", ""},
+      {"version, short", {"-V"}, 0, kVersionLine + "\n", ""},
       {"missing input", {"missing.qif"}, 2, "", kMissingInput + missingNote},
       {"no input chosen", {""}, 2, "",
        std::string(kMissingInput) + "kxcorvane-cli: an empty INPUT names no input file\n"},

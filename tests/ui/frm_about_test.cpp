@@ -4,6 +4,7 @@
 #include "run_error.h"
 #include "scripted_desktop.h"
 #include "temp_dir.h"
+#include "version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,7 +47,7 @@ TEST_F(AboutBoxTest, ShowsTheProgramsTitleVersionDescriptionAndContacts) {
   box.show();
   EXPECT_EQ(box.windowTitle(), QStringLiteral("About KXCorvane"));
   EXPECT_EQ(Text("lblTitle"), QStringLiteral("KXCorvane"));
-  EXPECT_EQ(Text("lblVersion"), QStringLiteral("Version 1.0.1"));
+  EXPECT_EQ(Text("lblVersion"), QString::fromStdString("Version " + VersionText()));
   EXPECT_EQ(Text("lblDisclaimer"),
             QStringLiteral("Copyright (C) 2026 the KXCorvane developers\n"
                            "https://kxcorvane.example.org\n"

@@ -7,6 +7,7 @@
 #include "securities_grid.h"
 #include "qt_printing.h"
 #include "temp_dir.h"
+#include "version.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -102,7 +103,7 @@ protected:
 };
 
 TEST_F(WindowTest, StartsWithTheFolderItWasStartedInAndBlankProgress) {
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("KX Corvane V1.0.1"));
+  EXPECT_EQ(window.windowTitle(), QString::fromStdString("KX Corvane V" + VersionText()));
   EXPECT_EQ(Text("txtOutputPath"), start);
   EXPECT_EQ(Dir1()->Path(), start);
   EXPECT_EQ(Drive1()->Drive(), QStringLiteral("/"));

@@ -5,7 +5,7 @@
 class QDateTime;
 class QLocale;
 
-namespace corvane::ui {
+namespace corvane::locale {
 
 /// The log's date and time texts for `moment` as `locale` writes them: its
 /// long date, and hours and minutes on the 12-hour clock followed by the
@@ -17,4 +17,4 @@ ClockReading ClockReadingOf(const QDateTime& moment, const QLocale& locale);
 /// the same title line for the same moment.
 ClockReading ReadSystemClock();
 
-} // namespace corvane::ui
+} // namespace corvane::locale

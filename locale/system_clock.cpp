@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 
-namespace corvane::ui {
+namespace corvane::locale {
 namespace {
 
 // Many locales keep a 24-hour clock and have no AM/PM designator; the log
@@ -31,8 +31,11 @@ ClockReading ClockReadingOf(const QDateTime& moment, const QLocale& locale) {
           TwelveHourTime(moment.time(), locale).toStdString()};
 }
 
+// Qt takes the system locale from the environment (LC_ALL, then LC_TIME,
+// then LANG), not from setlocale(), so the companion, which starts no Qt
+// application, writes what the window writes.
 ClockReading ReadSystemClock() {
   return ClockReadingOf(QDateTime::currentDateTime(), QLocale::system());
 }
 
-} // namespace corvane::ui
+} // namespace corvane::locale

@@ -29,7 +29,7 @@ TEST(SystemClockTest, WritesTheLongDateAndTwelveHourTimeAsTheLocaleDoes) {
   };
   for (const ClockCase& c : cases) {
     const ClockReading reading =
-        ui::ClockReadingOf(QDateTime(date, c.time), QLocale(QString::fromLatin1(c.locale)));
+        locale::ClockReadingOf(QDateTime(date, c.time), QLocale(QString::fromLatin1(c.locale)));
     EXPECT_EQ(reading.longDate, c.longDate) << c.locale;
     EXPECT_EQ(reading.time, c.timeText) << c.locale << " " << c.time.toString().toStdString();
   }
@@ -37,7 +37,7 @@ TEST(SystemClockTest, WritesTheLongDateAndTwelveHourTimeAsTheLocaleDoes) {
 
 TEST(SystemClockTest, UsesTheLocalesOwnDesignatorWhereItHasOne) {
   const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-  const ClockReading reading = ui::ClockReadingOf(QDateTime(QDate(1999, 3, 16), QTime(22, 15)), japanese);
+  const ClockReading reading = locale::ClockReadingOf(QDateTime(QDate(1999, 3, 16), QTime(22, 15)), japanese);
   EXPECT_EQ(reading.time, "10:15 " + japanese.pmText().toStdString());
   EXPECT_NE(japanese.pmText(), QStringLiteral("PM"));
 }
