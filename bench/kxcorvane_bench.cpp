@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
               kMaxLines, kTransactions, kSecurities, runs);
   std::printf("  kxcorvane-cli whole run        %8.2f ms\n", cliMs);
   std::printf("  awk floor (read, group, write) %8.2f ms\n", awkMs);
-  std::printf("  ratio cli / awk                %8.2f   (target <= 0.5)\n", cliMs / awkMs);
+  std::printf("  ratio cli / awk                %8.2f\n", cliMs / awkMs);
   std::printf("  bare C++ sorter, files in place %7.2f ms   (ratio %.2f)\n", inPlaceMs,
               inPlaceMs / awkMs);
   std::printf("  bare C++ sorter, files replaced %7.2f ms   (ratio %.2f)\n", replaceMs,
