@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "file_table.h"
 #include "run_error.h"
 #include "scratch_mount.h"
@@ -6,12 +7,14 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvane {
 namespace {
 
+using testing::FilesIn;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
@@ -292,6 +295,45 @@ TEST(FileTableTest, OnlyReplacementsOfEndedProcessesAreRemoved) {
   for (const std::string& name : kept)
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
   EXPECT_TRUE(std::filesystem::exists(dir / "Dir.qif.kxcorvane-999999999.tmp"));
+}
+
+// The folder leaves room for "/Acme.qif" up to the longest path the system
+// takes, and none for the longer names of replacements beside the files.
+TEST(FileTableTest, AFolderNearThePathLimitTakesEveryFileItsPathAllows) {
+  TempDir dir;
+  const std::string folder =
+      testing::DeepFolder(dir.path(), PATH_MAX - 1 - std::string("/Acme.qif").size());
+  const std::string path = folder + "/Acme.qif";
+  FileTable files;
+  for (const std::string text : {"new", "abandoned", "newer"}) {
+    files.Open(3, path, OpenMode::Output);
+    files.WriteLine(3, text);
+    if (text == "abandoned")
+      files.Abandon(3);
+    else
+      files.Close(3);
+  }
+  EXPECT_EQ(ReadFile(path), "newer\r\n");
+
+  const std::string log = folder + "/in.log";
+  WriteFile(log, "old\r\n");
+  files.Open(2, log, OpenMode::Append);
+  files.WriteLine(2, "kept");
+  files.Flush(2);
+  files.WriteLine(2, std::string(100, 'x'));
+  {
+    testing::FileSizeLimit full(64);
+    EXPECT_THROW(files.Flush(2), RunError);
+  }
+  files.Close(2);
+  EXPECT_EQ(ReadFile(log), "old\r\nkept\r\n") << "cut back";
+
+  const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ::close(::openat(fd, "Beta.qif.kxcorvane-999999999.tmp", O_WRONLY | O_CREAT, 0600));
+  ::close(fd);
+  EXPECT_EQ(FilesIn(folder).size(), 3u);
+  files.RemoveStrayReplacements(folder);
+  EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"Acme.qif", "in.log"}));
 }
 
 TEST(FileTableTest, LinesUpToTheMaximumAreReadAndALongerOneIsRefused) {

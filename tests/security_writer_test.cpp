@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits.h>
 
 namespace corvane {
 namespace {
@@ -190,6 +191,22 @@ TEST_F(SecurityWriterTest, AFullDiskLeavesTheFileAsItWasAndGoesOn) {
               (std::vector<std::string>{"Error processing BigFund data.",
                                         "  2  Small                  Small.qif               1"}));
   }
+}
+
+// The output folder leaves room for "/Acme.qif" up to the longest path the
+// system takes, and none for the longer name of a replacement beside it.
+TEST_F(SecurityWriterTest, AnOutputFolderNearThePathLimitTakesEveryFileItsPathAllows) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "YBeta"}));
+  host.outputPath =
+      testing::DeepFolder(dir.path(), PATH_MAX - 1 - std::string("/Acme.qif").size());
+  Run();
+  EXPECT_EQ(host.messages, Messages{});
+  EXPECT_EQ(testing::ReadFile(host.outputPath + "/Acme.qif"),
+            Qif({"!Type:Invst", "D1", "YAcme", "^"}));
+  EXPECT_EQ(testing::ReadFile(host.outputPath + "/Beta.qif"),
+            Qif({"!Type:Invst", "D2", "YBeta", "^"}));
+  EXPECT_EQ(testing::FilesIn(host.outputPath),
+            (std::set<std::string>{"Acme.qif", "Beta.qif", "in.log"}));
 }
 
 TEST_F(SecurityWriterTest, ReplacementsThatAKilledRunLeftAreRemovedByTheNext) {
