@@ -28,20 +28,11 @@ void LineReader::Open(const std::string& path,
                       const std::function<bool(dev_t, ino_t)>& heldOpen) {
   // Without waiting, so that a pipe without a writer can be waited on in
   // slices instead of blocking the opening.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    RaiseSystemError(errno, path);
   struct stat info {};
-  try {
-    if (::fstat(fd, &info) != 0)
-      RaiseSystemError(errno, path);
-    if (S_ISDIR(info.st_mode))
-      throw RunError(ErrorKind::FileNotFound);
-    if (heldOpen(info.st_dev, info.st_ino))
-      throw RunError(ErrorKind::FileAlreadyOpen);
-  } catch (const RunError&) {
+  const int fd = OpenOrRaise(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, info);
+  if (heldOpen(info.st_dev, info.st_ino)) {
     ::close(fd);
-    throw;
+    throw RunError(ErrorKind::FileAlreadyOpen);
   }
   fd_ = fd;
   path_ = path;

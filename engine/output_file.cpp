@@ -152,16 +152,9 @@ void OutputFile::OpenInPlace(const std::string& path, bool append, const HeldOpe
   // write, whatever the process's umask gives it.
   struct stat before {};
   const bool readOnly = ::stat(path.c_str(), &before) == 0 && IsReadOnlyFile(before);
-  const int fd = ::open(path.c_str(), OpenFlags(append), 0666);
-  if (fd < 0)
-    RaiseSystemError(errno, path);
-
   struct stat info {};
+  const int fd = OpenOrRaise(path, OpenFlags(append), info);
   try {
-    if (::fstat(fd, &info) != 0)
-      RaiseSystemError(errno, path);
-    if (S_ISDIR(info.st_mode))
-      throw RunError(ErrorKind::FileNotFound);
     if (heldOpen(info.st_dev, info.st_ino))
       throw RunError(ErrorKind::FileAlreadyOpen);
     if (readOnly)

@@ -1,7 +1,9 @@
 #include "system_errors.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 namespace {
@@ -47,6 +49,22 @@ ErrorKind KindOfSystemError(int error, const std::string& path) {
 
 void RaiseSystemError(int error, const std::string& path) {
   throw RunError(KindOfSystemError(error, path));
+}
+
+int OpenOrRaise(const std::string& path, int flags, struct stat& info) {
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0)
+    RaiseSystemError(errno, path);
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    RaiseSystemError(error, path);
+  }
+  if (S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    throw RunError(ErrorKind::FileNotFound);
+  }
+  return fd;
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "run_error.h"
 
 #include <string>
+#include <sys/stat.h>
 
 namespace corvane {
 
@@ -16,5 +17,11 @@ ErrorKind KindOfSystemError(int error, const std::string& path);
 /// Raises the run error that the system's `error`, met on `path`, stands
 /// for.
 [[noreturn]] void RaiseSystemError(int error, const std::string& path);
+
+/// Opens `path` with the `open` flags `flags` (a file it creates gets the
+/// permissions the umask leaves) and gives its descriptor, and in `info`
+/// what the file is. A folder is not found, for reading as for writing.
+/// Raises the run error for any failure, leaving nothing open.
+int OpenOrRaise(const std::string& path, int flags, struct stat& info);
 
 } // namespace corvane
