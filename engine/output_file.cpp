@@ -24,6 +24,13 @@ constexpr std::string_view kSuffix = ".tmp";
 constexpr std::size_t kKeptNameBytes = 200;
 // As many links as the system itself follows before it gives up.
 constexpr int kMaxLinks = 40;
+// A folder is opened only to make, rename and remove names in it, which
+// needs no right to list it.
+#ifdef O_SEARCH
+constexpr int kSearchOnly = O_SEARCH;
+#else
+constexpr int kSearchOnly = O_PATH; // Linux's name for it
+#endif
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -186,7 +193,7 @@ void OutputFile::OpenReplacement(const std::string& target, const struct stat* e
     if (IsReadOnlyFile(*existing))
       throw RunError(ErrorKind::AccessDenied);
   }
-  const int folder = ::open(FolderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const int folder = ::open(FolderOf(target).c_str(), kSearchOnly | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0)
     RaiseSystemError(errno, target);
   const std::string name = NameOf(target);
