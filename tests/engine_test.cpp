@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "run_fixture.h"
 #include "scratch_mount.h"
 #include "stop_flag.h"
@@ -193,17 +194,17 @@ TEST_F(EngineTest, ClicksThatWouldStartARunInsideARunAreIgnored) {
 
 TEST_F(EngineTest, ALogThatCannotBeWrittenEndsTheRunInItsHandler) {
   UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
-  testing::ScratchMount disk(dir / "disk", 4096);
-  if (!disk.mounted())
-    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  testing::WriteFile(dir / "disk/filler", std::string(4096, 'x'));
-  host.outputPath = dir / "disk";
-  Run();
+  std::filesystem::create_directory(dir / "full");
+  host.outputPath = dir / "full";
+  {
+    testing::FileSizeLimit full(0); // not one byte more
+    Run();
+  }
   EXPECT_EQ(host.messages, Messages({{"Error 61 Disk full in cmdRun.", MessageIcon::Critical,
                                       "KX Corvane cmdRun"}}));
   EXPECT_EQ(host.runCaption, "Run");
   EXPECT_FALSE(host.viewLogEnabled);
-  EXPECT_FALSE(std::filesystem::exists(dir / "disk/Acme.qif"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "full/Acme.qif"));
 
   host.messages.clear();
   host.outputPath = dir.path().string();
@@ -214,17 +215,16 @@ TEST_F(EngineTest, ALogThatCannotBeWrittenEndsTheRunInItsHandler) {
 
 TEST_F(EngineTest, AFullDiskNeverLeavesHalfALogLine) {
   UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
-  testing::ScratchMount disk(dir / "disk", 8192);
-  if (!disk.mounted())
-    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
   // Room for the header's first line, and for 10 bytes of its second.
   const std::string old = Qif({std::string(8192 - 82 - 10 - 2, 'o')});
-  testing::WriteFile(dir / "disk/in.log", old);
-  host.outputPath = dir / "disk";
-  Run();
+  testing::WriteFile(dir / "in.log", old);
+  {
+    testing::FileSizeLimit full(8192);
+    Run();
+  }
   EXPECT_EQ(host.messages, Messages({{"Error 61 Disk full in cmdRun.", MessageIcon::Critical,
                                       "KX Corvane cmdRun"}}));
-  EXPECT_EQ(ReadFile(dir / "disk/in.log"), old + Qif({std::string(80, '=')}));
+  EXPECT_EQ(ReadFile(dir / "in.log"), old + Qif({std::string(80, '=')}));
 }
 
 // The input is a named pipe: with no writer at all, or with one that wrote

@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "file_table.h"
 #include "run_error.h"
 #include "scratch_mount.h"
@@ -6,12 +7,15 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvane {
 namespace {
 
+using testing::FilesIn;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
@@ -167,12 +171,11 @@ std::vector<std::string> OtherFiles(const std::string& folder, const std::string
   return names;
 }
 
-TEST(FileTableTest, AFullDiskLeavesAFileWrittenAnewOrAppendedToAsItWas) {
-  TempDir dir;
-  testing::ScratchMount disk(dir / "disk", 64 * 1024);
-  if (!disk.mounted())
-    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  const std::string path = dir / "disk/big.qif";
+// Writes far more than the disk takes into the file at `path`, anew and then
+// appending: the disk is a small file system, or, where `limit` is given, a
+// file may grow to that many bytes only.
+void ExpectAFullDiskToLeaveTheFileAsItWas(const std::string& path,
+                                          std::optional<rlim_t> limit) {
   const std::string old = "!Type:Invst\r\nD0\r\n^\r\n";
   const std::string line(99, 'x');
   for (OpenMode mode : {OpenMode::Output, OpenMode::Append}) {
@@ -180,37 +183,58 @@ TEST(FileTableTest, AFullDiskLeavesAFileWrittenAnewOrAppendedToAsItWas) {
     FileTable files;
     files.Open(3, path, mode);
     ErrorKind kind = ErrorKind::InvalidArgument;
-    try {
-      for (int i = 0; i < 2000; ++i) {
-        files.WriteLine(3, line);
-        files.EndRecord(3);
+    {
+      std::optional<testing::FileSizeLimit> full;
+      if (limit)
+        full.emplace(*limit);
+      try {
+        for (int i = 0; i < 2000; ++i) {
+          files.WriteLine(3, line);
+          files.EndRecord(3);
+        }
+        files.Close(3);
+      } catch (const RunError& error) {
+        kind = error.Kind();
+        files.Abandon(3);
       }
-      files.Close(3);
-    } catch (const RunError& error) {
-      kind = error.Kind();
-      files.Abandon(3);
     }
     EXPECT_EQ(kind, ErrorKind::DiskFull);
     EXPECT_FALSE(files.IsOpen(3));
     EXPECT_EQ(ReadFile(path), old) << "byte for byte as before";
-    EXPECT_EQ(OtherFiles(dir / "disk", "big.qif"), std::vector<std::string>{});
+    const std::filesystem::path file(path);
+    EXPECT_EQ(OtherFiles(file.parent_path(), file.filename()), std::vector<std::string>{});
   }
+}
+
+TEST(FileTableTest, AFullDiskLeavesAFileWrittenAnewOrAppendedToAsItWas) {
+  TempDir dir;
+  ExpectAFullDiskToLeaveTheFileAsItWas(dir / "big.qif", 64 * 1024);
+}
+
+// The same where the system itself runs out of room. The one test that
+// needs the right to mount.
+TEST(FileTableTest, AFullFileSystemLeavesAFileWrittenAnewOrAppendedToAsItWas) {
+  TempDir dir;
+  testing::ScratchMount disk(dir / "disk", 64 * 1024);
+  if (!disk.mounted())
+    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  ExpectAFullDiskToLeaveTheFileAsItWas(dir / "disk/big.qif", std::nullopt);
 }
 
 TEST(FileTableTest, ALineThatDoesNotFitIsCutBackAndEarlierLinesStay) {
   TempDir dir;
-  testing::ScratchMount disk(dir / "disk", 8192);
-  if (!disk.mounted())
-    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  const std::string path = dir / "disk/in.log";
+  const std::string path = dir / "in.log";
   const std::string old(8192 - 100, 'o');
   WriteFile(path, old);
   FileTable files;
   files.Open(2, path, OpenMode::Append);
-  files.WriteLine(2, std::string(60, 'a')); // fits
-  files.Flush(2);
-  files.WriteLine(2, std::string(60, 'b')); // only its first 38 bytes would
-  EXPECT_THROW(files.Flush(2), RunError);
+  {
+    testing::FileSizeLimit full(8192);
+    files.WriteLine(2, std::string(60, 'a')); // fits
+    files.Flush(2);
+    files.WriteLine(2, std::string(60, 'b')); // only its first 38 bytes would
+    EXPECT_THROW(files.Flush(2), RunError);
+  }
   EXPECT_EQ(ReadFile(path), old + std::string(60, 'a') + "\r\n");
   EXPECT_NO_THROW(files.Close(2)) << "nothing is left to write";
   EXPECT_EQ(ReadFile(path), old + std::string(60, 'a') + "\r\n");
@@ -292,6 +316,45 @@ TEST(FileTableTest, OnlyReplacementsOfEndedProcessesAreRemoved) {
   for (const std::string& name : kept)
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
   EXPECT_TRUE(std::filesystem::exists(dir / "Dir.qif.kxcorvane-999999999.tmp"));
+}
+
+// The folder leaves room for "/Acme.qif" up to the longest path the system
+// takes, and none for the longer names of replacements beside the files.
+TEST(FileTableTest, AFolderNearThePathLimitTakesEveryFileItsPathAllows) {
+  TempDir dir;
+  const std::string folder =
+      testing::DeepFolder(dir.path(), PATH_MAX - 1 - std::string("/Acme.qif").size());
+  const std::string path = folder + "/Acme.qif";
+  FileTable files;
+  for (const std::string text : {"new", "abandoned", "newer"}) {
+    files.Open(3, path, OpenMode::Output);
+    files.WriteLine(3, text);
+    if (text == "abandoned")
+      files.Abandon(3);
+    else
+      files.Close(3);
+  }
+  EXPECT_EQ(ReadFile(path), "newer\r\n");
+
+  const std::string log = folder + "/in.log";
+  WriteFile(log, "old\r\n");
+  files.Open(2, log, OpenMode::Append);
+  files.WriteLine(2, "kept");
+  files.Flush(2);
+  files.WriteLine(2, std::string(100, 'x'));
+  {
+    testing::FileSizeLimit full(64);
+    EXPECT_THROW(files.Flush(2), RunError);
+  }
+  files.Close(2);
+  EXPECT_EQ(ReadFile(log), "old\r\nkept\r\n") << "cut back";
+
+  const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ::close(::openat(fd, "Beta.qif.kxcorvane-999999999.tmp", O_WRONLY | O_CREAT, 0600));
+  ::close(fd);
+  EXPECT_EQ(FilesIn(folder).size(), 3u);
+  files.RemoveStrayReplacements(folder);
+  EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"Acme.qif", "in.log"}));
 }
 
 TEST(FileTableTest, LinesUpToTheMaximumAreReadAndALongerOneIsRefused) {

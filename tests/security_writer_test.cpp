@@ -1,8 +1,10 @@
+#include "file_size_limit.h"
 #include "run_fixture.h"
 #include "scratch_mount.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits.h>
 
 namespace corvane {
 namespace {
@@ -169,27 +171,43 @@ TEST_F(SecurityWriterTest, AFullDiskLeavesTheFileAsItWasAndGoesOn) {
   for (int n = 1; n <= 600; ++n)
     input += Qif({"D" + std::to_string(n), "YBig Fund", "MA memo long enough to fill pages"});
   UseInput(input + Qif({"D601", "YSmall"}));
-  testing::ScratchMount disk(dir / "disk", 16 * 1024);
-  if (!disk.mounted())
-    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  std::filesystem::create_symlink(dir / "disk/BigFund.qif", dir / "BigFund.qif");
   const std::string old = Qif({"!Type:Invst", "D0", "YBig Fund", "^"});
 
   for (bool append : {false, true}) {
-    testing::WriteFile(dir / "disk/BigFund.qif", old);
+    testing::WriteFile(dir / "BigFund.qif", old);
     std::filesystem::remove(dir / "Small.qif");
     host.messages.clear();
     host.append = append;
-    Run();
+    {
+      testing::FileSizeLimit full(16 * 1024); // less than BigFund's records
+      Run();
+    }
     EXPECT_EQ(host.messages, WriteQifError("Error 61 Disk full")) << append;
     EXPECT_EQ(Output("BigFund.qif"), old) << "byte for byte as before, append " << append;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "disk"), {}), 1)
+    EXPECT_EQ(testing::FilesIn(dir.path()),
+              (std::set<std::string>{"in.qif", "in.log", "BigFund.qif", "Small.qif"}))
         << "no replacement left behind";
     EXPECT_EQ(Output("Small.qif"), Qif({"!Type:Invst", "D601", "YSmall", "^"}));
     EXPECT_EQ(ResultLines(),
               (std::vector<std::string>{"Error processing BigFund data.",
                                         "  2  Small                  Small.qif               1"}));
   }
+}
+
+// The output folder leaves room for "/Acme.qif" up to the longest path the
+// system takes, and none for the longer name of a replacement beside it.
+TEST_F(SecurityWriterTest, AnOutputFolderNearThePathLimitTakesEveryFileItsPathAllows) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "YBeta"}));
+  host.outputPath =
+      testing::DeepFolder(dir.path(), PATH_MAX - 1 - std::string("/Acme.qif").size());
+  Run();
+  EXPECT_EQ(host.messages, Messages{});
+  EXPECT_EQ(testing::ReadFile(host.outputPath + "/Acme.qif"),
+            Qif({"!Type:Invst", "D1", "YAcme", "^"}));
+  EXPECT_EQ(testing::ReadFile(host.outputPath + "/Beta.qif"),
+            Qif({"!Type:Invst", "D2", "YBeta", "^"}));
+  EXPECT_EQ(testing::FilesIn(host.outputPath),
+            (std::set<std::string>{"Acme.qif", "Beta.qif", "in.log"}));
 }
 
 TEST_F(SecurityWriterTest, ReplacementsThatAKilledRunLeftAreRemovedByTheNext) {

@@ -1,9 +1,13 @@
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane::testing {
 
@@ -50,6 +54,29 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
        std::filesystem::directory_iterator(folder))
     names.insert(entry.path().filename().string());
   return names;
+}
+
+std::string DeepFolder(const std::filesystem::path& base, std::size_t length) {
+  constexpr std::size_t kLongestName = 200;
+  std::string path = base.string();
+  int folder = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  while (folder >= 0 && path.size() < length) {
+    // "/" and a name; never leaves room for a "/" alone.
+    const std::size_t room = length - path.size() - 1;
+    std::size_t size = std::min(room, kLongestName);
+    if (room - size == 1)
+      --size;
+    const std::string name(size, 'd');
+    ::mkdirat(folder, name.c_str(), 0700);
+    const int inner = ::openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ::close(folder);
+    folder = inner;
+    path += "/" + name;
+  }
+  if (folder < 0)
+    throw std::runtime_error("cannot make a folder of " + std::to_string(length) + " bytes");
+  ::close(folder);
+  return path;
 }
 
 } // namespace corvane::testing

@@ -29,5 +29,9 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 /// The names of everything in `folder`.
 std::set<std::string> FilesIn(const std::filesystem::path& folder);
+/// Makes a chain of nested folders in `base` and gives the innermost's
+/// path, `length` bytes long. Each folder is made through its parent's
+/// descriptor, so the path may be longer than the system takes at once.
+std::string DeepFolder(const std::filesystem::path& base, std::size_t length);
 
 } // namespace corvane::testing

@@ -1,15 +1,18 @@
 #include "cli_process.h"
+#include "file_size_limit.h"
 #include "scratch_mount.h"
 #include "temp_dir.h"
 #include "version.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -544,34 +547,33 @@ TEST_F(CliTest, AnOutputStageThatStopsEarlySaysWhere) {
 }
 
 TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
-  ScratchMount disk(dir_ / "disk", 16 * 1024);
-  if (!disk.mounted())
-    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  fs::create_directory(dir_ / "disk/full");
-  WriteFile(dir_ / "disk/filler", std::string(16 * 1024, 'x'));
-  // The log goes to the full disk.
-  const CliResult logResult = RunCli({"--output-dir", "disk/full", "a.qif"}, root_);
-  fs::remove(dir_ / "disk/filler");
-  fs::remove_all(dir_ / "disk/full");
-
+  constexpr rlim_t kRoom = 16 * 1024; // for each file, the companions' too
   std::string input = "!Type:Invst\r\n";
   for (int n = 1; n <= 600; ++n)
     input += "D" + std::to_string(n) + "\r\nYBig Fund\r\nMA memo long enough to fill pages\r\n";
   WriteFile(dir_ / "big.qif", input);
-  fs::create_symlink(dir_ / "disk/BigFund.qif", dir_ / "out/BigFund.qif");
-  // Only the security file goes to the full disk, through a link.
-  const CliResult fileResult = RunCli({"--output-dir", "out", "big.qif"}, root_);
+  WriteFile(dir_ / "out/a.log", std::string(kRoom, 'x'));
+  CliResult logResult;
+  CliResult fileResult;
+  {
+    FileSizeLimit full(kRoom);
+    // The log has no room left.
+    logResult = RunCli({"--output-dir", "out", "a.qif"}, root_);
+    // Only the security file outgrows the room.
+    fileResult = RunCli({"--output-dir", "out", "big.qif"}, root_);
+  }
 
   EXPECT_EQ(logResult.status, 1);
   EXPECT_EQ(logResult.err,
             "KX Corvane cmdRun: Error 61 Disk full in cmdRun.\n" +
-                Note("a.qif", "the log " + root_ + "/disk/full/a.log could not be written: "
+                Note("a.qif", "the log " + root_ + "/out/a.log could not be written: "
                                                    "the disk is full"));
   EXPECT_EQ(fileResult.status, 1);
   EXPECT_EQ(fileResult.err,
             "KXCorvane: Error 61 Disk full\nin WriteQIF module.\n" +
                 Note("big.qif", "the disk is full: the security file " + root_ +
                                     "/out/BigFund.qif may be incomplete"));
+  EXPECT_FALSE(fs::exists(dir_ / "out/BigFund.qif"));
 }
 
 // Bank exports, files that are not QIF at all and a whole file without a
@@ -660,15 +662,39 @@ bool IsReplacementName(const std::string& name) {
   return std::regex_match(name, std::regex(".+\\.qif\\.kxcorvane-[0-9]+\\.tmp"));
 }
 
+// How far a companion killed in its output stage had come: no security
+// file touched yet, old and new side by side (or a replacement not yet in
+// its file's place), or every file done. Fund<even>.qif were there before
+// the run, holding `old`.
+enum class Reached { NotBegun, Inside, Over };
+
+Reached ReachedWhenKilled(const fs::path& folder, const std::string& old) {
+  int touched = 0;
+  int untouched = 0;
+  for (int s = 0; s < 100; ++s) {
+    const fs::path file = folder / ("Fund" + std::to_string(s) + ".qif");
+    const bool same = s % 2 == 0 ? ReadFile(file) == old : !fs::exists(file);
+    ++(same ? untouched : touched);
+  }
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (IsReplacementName(entry.path().filename().string()))
+      return Reached::Inside;
+  if (touched > 0 && untouched > 0)
+    return Reached::Inside;
+  return touched == 0 ? Reached::NotBegun : Reached::Over;
+}
+
 // Killed at moments spread over its output stage, over and over, the
 // companion leaves every security file as it was, complete, or (appending)
 // with whole records added, the log with whole lines only, and at most
-// replacements, which the next complete run removes.
+// replacements, which the next complete run removes. Where no kill lands
+// inside the stage, the moment moves towards it until one does.
 TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
   WriteFile(dir_ / "many.qif", ManySecurities());
   const std::string log = dir_ / "out/many.log";
   const std::string heading = std::string(53, '-') + "\r\n";
-  std::chrono::steady_clock::duration outputStage;
+  using Seconds = std::chrono::duration<double>;
+  Seconds outputStage;
   {
     CliProcess cli({"--output-dir", "out", "many.qif"}, root_);
     ASSERT_TRUE(WaitForText(log, heading));
@@ -683,10 +709,18 @@ TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
   const std::size_t header = std::string("!Type:Invst\r\n").size();
   const std::string old = "!Type:Invst\r\nD0\r\nYFund 1\r\n^\r\n";
   const int kills = 6;
+  const int kMostKills = 40;
 
   for (bool append : {false, true}) {
-    for (int kill = 0; kill < kills; ++kill) {
+    Seconds tooEarly{0};            // the latest kill that found nothing begun
+    std::optional<Seconds> tooLate; // the earliest that found everything done
+    int inside = 0;
+    for (int kill = 0; kill < kills || (inside == 0 && kill < kMostKills); ++kill) {
       SCOPED_TRACE((append ? "appending, kill " : "anew, kill ") + std::to_string(kill));
+      // The stage as timed includes the companion's exit, which is slower.
+      const Seconds delay = kill < kills ? outputStage * (kill + 0.5) / kills * 0.6
+                            : tooLate    ? (tooEarly + *tooLate) / 2
+                                         : tooEarly * 2 + outputStage / kills;
       fs::remove_all(dir_ / "out");
       fs::create_directory(dir_ / "out");
       for (int s = 0; s < 100; s += 2)
@@ -697,11 +731,21 @@ TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
 
       CliProcess cli(args, root_);
       ASSERT_TRUE(WaitForText(log, heading));
-      // The stage as timed includes the companion's exit, which is slower.
-      std::this_thread::sleep_for(outputStage * (kill + 0.5) / kills * 0.6);
+      std::this_thread::sleep_for(delay);
       ::kill(cli.pid(), SIGKILL);
       cli.Wait();
 
+      switch (ReachedWhenKilled(dir_ / "out", old)) {
+      case Reached::NotBegun:
+        tooEarly = std::max(tooEarly, delay);
+        break;
+      case Reached::Inside:
+        ++inside;
+        break;
+      case Reached::Over:
+        tooLate = std::min(tooLate.value_or(delay), delay);
+        break;
+      }
       EXPECT_TRUE(WholeLines(ReadFile(log)));
       for (const auto& entry : fs::directory_iterator(dir_ / "out")) {
         const std::string name = entry.path().filename().string();
@@ -719,6 +763,8 @@ TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
         EXPECT_TRUE(complete[name].substr(header).starts_with(bytes.substr(old.size()))) << name;
       }
     }
+    EXPECT_GT(inside, 0) << (append ? "appending: " : "anew: ") << "no kill of " << kMostKills
+                         << " landed inside the output stage";
   }
 
   ASSERT_EQ(RunCli({"--output-dir", "out", "many.qif"}, root_).status, 0);
