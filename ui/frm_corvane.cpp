@@ -1,6 +1,6 @@
 #include "frm_corvane.h"
 
-#include "accessible_window.h"
+#include "accessible_interfaces.h"
 #include "desktop.h"
 #include "display_text.h"
 #include "drive_list.h"
@@ -89,7 +89,7 @@ frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
   setWindowIcon(ProgramIcon());
   setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
   setAcceptDrops(true);
-  InstallAccessibleWindows();
+  InstallAccessibleInterfaces();
   CreateControls(startFolder, volumeRoots);
   PlaceControls();
   NameControls();
