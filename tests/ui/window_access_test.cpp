@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
@@ -226,6 +228,35 @@ TEST_F(WindowAccessTest, WhileARunReadsTheButtonReadsStopAndAltSStopsIt) {
   EXPECT_EQ(during, QStringLiteral("&Stop"));
   EXPECT_EQ(Find<QPushButton>("cmdRun")->text(), QStringLiteral("&Run"));
   EXPECT_NE(testing::ReadFile(dir / "data/in.log").find("Lines: 0"), std::string::npos);
+}
+
+// Each panel stands inside the window's right edge, with at least the room
+// the first one leaves at the left, at 96 DPI and at twice that scale.
+TEST(StatusBarTest, AllFourPanelsStandInsideTheWindowAtEveryScale) {
+  for (const char* scale : {"1", "2"}) {
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(KX_STATUS_BAR_PROBE), {});
+    ASSERT_TRUE(probe.waitForFinished(30000)) << scale;
+    QTextStream out(probe.readAllStandardOutput());
+    int width = 0;
+    double ratio = 0;
+    out >> width >> ratio;
+    EXPECT_EQ(ratio, std::atof(scale));
+    int leftMargin = -1, previousRight = -1;
+    for (int panel = 0; panel < 4; ++panel) {
+      int left = -1, right = -1;
+      out >> left >> right;
+      if (panel == 0)
+        leftMargin = left;
+      EXPECT_GT(left, previousRight) << "panel " << panel << " at scale " << scale;
+      EXPECT_LE(right, width - 1 - leftMargin) << "panel " << panel << " at scale " << scale;
+      previousRight = right;
+    }
+    EXPECT_GE(leftMargin, 1) << scale;
+  }
 }
 
 class WindowDropTest : public WindowAccessTest {
