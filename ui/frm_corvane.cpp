@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -197,6 +198,7 @@ void frmCorvane::NameControls() {
                                     "One click on a folder opens it; Enter opens the highlighted one."));
   Drive1->setAccessibleName(tr("Drive"));
   Drive1->setAccessibleDescription(tr("The volume whose folders the folder list shows."));
+  Drive1->view()->setAccessibleName(tr("Volumes"));
   Label1->setBuddy(txtOutputPath);
   txtOutputPath->setAccessibleName(tr("Output path"));
   txtOutputPath->setAccessibleDescription(tr("The folder the folder list has open."));

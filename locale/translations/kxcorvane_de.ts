@@ -211,5 +211,9 @@
         <translation>Kein Texteditor konnte gestartet werden, um das Protokoll zu zeigen
 %1</translation>
     </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Laufwerke</translation>
+    </message>
 </context>
 </TS>

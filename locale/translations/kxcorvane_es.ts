@@ -211,5 +211,9 @@
         <translation>No se pudo iniciar ningún editor de texto para mostrar el registro
 %1</translation>
     </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
 </context>
 </TS>

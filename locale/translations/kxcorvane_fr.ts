@@ -211,5 +211,9 @@
         <translation>Aucun éditeur de texte n&apos;a pu être lancé pour afficher le journal
 %1</translation>
     </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
 </context>
 </TS>

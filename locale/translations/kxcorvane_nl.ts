@@ -211,5 +211,9 @@
         <translation>Er kon geen teksteditor worden gestart om het logboek te tonen
 %1</translation>
     </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
 </context>
 </TS>
