@@ -79,6 +79,13 @@ bool IsEnter(const QEvent* event) {
 
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// The style frames a focused text box or drop-down list in the highlight
+// colour, but not a list or a grid, whose highlighted entry looks the same
+// with or without the focus: their frame shows it too.
+void FrameWhenFocused(QAbstractItemView* view) {
+  view->setStyleSheet(QStringLiteral("QAbstractItemView:focus { border: 2px solid palette(highlight); }"));
+}
+
 } // namespace
 
 frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
@@ -176,6 +183,8 @@ void frmCorvane::PlaceControls() {
                       {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend, Label1, Label2,
                        Label3, Label4},
                       {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}}));
+  FrameWhenFocused(Dir1);
+  FrameWhenFocused(MSFlexGrid1);
   MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
 }

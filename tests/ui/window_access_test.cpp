@@ -7,6 +7,7 @@
 #include "temp_dir.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -195,6 +196,18 @@ TEST_F(WindowAccessTest, TabAndShiftTabVisitEveryControlInOrderAndLeaveTheGrid) 
   for (std::size_t i = count; i > 0; --i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(FocusName().toStdString(), kTabOrder[i - 1]) << "Shift+Tab before " << kTabOrder[i % count];
+  }
+}
+
+// Each control looks different with the focus than without it.
+TEST_F(WindowAccessTest, TheFocusIsVisibleOnEveryControl) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Find(kTabOrder[std::size(kTabOrder) - 1])->setFocus(Qt::TabFocusReason);
+  for (const char* name : kTabOrder) {
+    const QImage without = Find(name)->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(FocusName().toStdString(), name);
+    EXPECT_NE(Find(name)->grab().toImage(), without) << name;
   }
 }
 
