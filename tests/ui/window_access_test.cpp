@@ -1,5 +1,7 @@
 #include "folder_list.h"
+#include "frm_about.h"
 #include "frm_corvane.h"
+#include "memory_registry.h"
 #include "qt_printing.h"
 #include "run_fixture.h"
 #include "scripted_desktop.h"
@@ -148,14 +150,18 @@ TEST_F(WindowAccessTest, TheFolderListOffersItsEntriesAndTheHighlightedOne) {
 TEST_F(WindowAccessTest, TheGridsColumnsAreReadAsTheirHeadingsAndItsCellsAsTheirTexts) {
   UseInput(InvestmentInput(2));
   Run();
-  QAccessibleTableInterface* table = Accessible(Find("MSFlexGrid1"))->tableInterface();
+  QAccessibleInterface* grid = Accessible(Find("MSFlexGrid1"));
+  QAccessibleTableInterface* table = grid->tableInterface();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->columnCount(), 2);
   EXPECT_EQ(table->columnDescription(0), QStringLiteral("Securities."));
   EXPECT_EQ(table->columnDescription(1), QStringLiteral("Output Filename"));
-  QAccessibleTableCellInterface* cell = table->cellAt(1, 1)->tableCellInterface();
-  ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-  EXPECT_EQ(Name(cell->columnHeaderCells().front()), QStringLiteral("Output Filename"));
+  QStringList headers;
+  for (int i = 0; i < grid->childCount(); ++i) {
+    if (grid->child(i)->role() == QAccessible::ColumnHeader)
+      headers.append(Name(grid->child(i)));
+  }
+  EXPECT_EQ(headers, QStringList({"Securities.", "Output Filename"}));
   EXPECT_EQ(Name(table->cellAt(1, 0)), QStringLiteral("Fund 2"));
   EXPECT_EQ(Name(table->cellAt(1, 1)), QStringLiteral("Fund2.qif"));
 }
@@ -241,6 +247,36 @@ TEST_F(WindowAccessTest, WhileARunReadsTheButtonReadsStopAndAltSStopsIt) {
   EXPECT_EQ(during, QStringLiteral("&Stop"));
   EXPECT_EQ(Find<QPushButton>("cmdRun")->text(), QStringLiteral("&Run"));
   EXPECT_NE(testing::ReadFile(dir / "data/in.log").find("Lines: 0"), std::string::npos);
+}
+
+TEST_F(WindowAccessTest, TheAboutBoxIsADialogWhoseControlsAreNamedAndReachedByTab) {
+  ui::MemoryRegistry registry;
+  ui::frmAbout box(window.get(), desktop, registry);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  QAccessibleInterface* face = Accessible(&box);
+  EXPECT_EQ(face->role(), QAccessible::Dialog);
+  EXPECT_EQ(Name(face), QStringLiteral("About KXCorvane"));
+  const std::tuple<const char*, QAccessible::Role, const char*> controls[] = {
+      {"cmdOK", QAccessible::Button, "OK"},
+      {"cmdSysInfo", QAccessible::Button, "System Info..."},
+      {"picIcon", QAccessible::Graphic, "Program icon"},
+      {"lblTitle", QAccessible::StaticText, "KXCorvane"},
+      {"lblVersion", QAccessible::StaticText, "Version 1.0.1"},
+  };
+  for (const auto& [name, role, spoken] : controls) {
+    QAccessibleInterface* control = Accessible(box.findChild<QWidget*>(QString::fromLatin1(name)));
+    EXPECT_EQ(control->role(), role) << name;
+    EXPECT_EQ(Name(control), QString::fromLatin1(spoken)) << name;
+  }
+  EXPECT_FALSE(Accessible(box.findChild<QWidget*>(QStringLiteral("cmdSysInfo")))->text(QAccessible::Description).isEmpty());
+  box.findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus(Qt::TabFocusReason);
+  for (const char* next : {"cmdSysInfo", "cmdOK", "cmdSysInfo"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(FocusName().toStdString(), next);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(FocusName(), QStringLiteral("cmdOK"));
 }
 
 // Each panel stands inside the window's right edge, with at least the room
