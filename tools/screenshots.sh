@@ -2,15 +2,17 @@
 # Takes screenshots of the window program as a person sees it: on an X
 # display under Xvfb with a window manager, over a copy of the household
 # example: the window at start, its About box, the file dialog, and the
-# window after a run started from the keyboard (Alt+I, the file's name in
-# the dialog, Enter, Alt+R).
+# window after a run, all reached by keyboard alone (Shift+Tab back to
+# About, Tab on to Input file, the file's name in the dialog, Tab on to
+# Run); in English, then in each translated language (German, French,
+# Spanish, Dutch).
 #   tools/screenshots.sh [OUT_DIR]     (default: docs/screenshots)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$project/docs/screenshots}")
 mkdir -p "$out"
 
-needed=(xvfb openbox xdotool x11-utils imagemagick)
+needed=(xvfb openbox xdotool x11-utils imagemagick locales)
 missing=()
 for package in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -21,6 +23,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+# The languages' system locales, made where they are missing.
+full_locale() {
+  case $1 in
+    de) echo de_DE.UTF-8 ;; fr) echo fr_FR.UTF-8 ;; es) echo es_ES.UTF-8 ;; nl) echo nl_NL.UTF-8 ;;
+  esac
+}
+for language in en_US.UTF-8 $(for code in de fr es nl; do full_locale "$code"; done); do
+  locale -a | grep -qix "${language/UTF-8/utf8}" || localedef -i "${language%.UTF-8}" -f UTF-8 "$language"
+done
 KX_BUILD_TARGETS="kxcorvane kxcorvane-cli" "$project/tools/setup.sh" "$project/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
 # The window's caption is the version line the companion prints.
 title=$("$project/build/release/cli/kxcorvane-cli" --version)
@@ -46,38 +57,56 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-mkdir "$work/Finance"
-cp "$project/examples/household.qif" "$work/Finance/"
-(cd "$work/Finance" && exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
-pids+=($!)
+# One session of the window in the language LANG names: its screenshots
+# are saved with SUFFIX before ".png" ("" for English, "-de" for German).
+# The road is taken by keyboard alone, the same in every language: the
+# focus starts on Input file, Return presses the focused button, and Run is
+# three Tabs further on.
+session() {
+  local language=$1 suffix=$2 folder="$work/Finance$2"
+  mkdir "$folder"
+  cp "$project/examples/household.qif" "$folder/"
+  (cd "$folder" && LANG=$language LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+  local program=$!
+  pids+=($program)
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshots.sh: the window did not show" >&2; exit 1; }
-sleep 1
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "screenshots.sh: the window did not show" >&2; exit 1; }
+  sleep 1
+
+  shoot "window-before$suffix.png"
+  # The About box, before the first run: About is two Shift+Tabs back from
+  # Input file, and Input file two Tabs on from it.
+  xdotool windowactivate --sync "$window" key shift+Tab shift+Tab Return
+  sleep 1.5
+  local about
+  about=$(xdotool search --onlyvisible --name "KXCorvane" | head -1)
+  import -frame -window "$about" "$out/about$suffix.png"
+  echo "$out/about$suffix.png"
+  xdotool windowactivate --sync "$about" key Escape
+  sleep 0.5
+  xdotool windowactivate --sync "$window" key Tab Tab Return
+  sleep 2
+  import -window root "$out/input-dialog$suffix.png"
+  echo "$out/input-dialog$suffix.png"
+  xdotool type --delay 20 household.qif
+  xdotool key Return
+  sleep 1
+  xdotool windowactivate --sync "$window" key Tab Tab Tab Return
+  sleep 2
+  shoot "window-after$suffix.png"
+  ls "$folder" >&2
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+}
 
 shoot() { import -frame -window "$window" "$out/$1"; echo "$out/$1"; }
 
-shoot window-before.png
-# The About box, before the first run: the button at (536, 72) in the window.
-xdotool mousemove --window "$window" 536 72 click 1
-sleep 1.5
-about=$(xdotool search --onlyvisible --name "About KXCorvane" | head -1)
-import -frame -window "$about" "$out/about.png"
-echo "$out/about.png"
-xdotool windowactivate --sync "$about" key Escape
-sleep 0.5
-xdotool windowactivate --sync "$window" key alt+i
-sleep 2
-import -window root "$out/input-dialog.png"
-echo "$out/input-dialog.png"
-xdotool type --delay 20 household.qif
-xdotool key Return
-sleep 1
-xdotool windowactivate --sync "$window" key alt+r
-sleep 2
-shoot window-after.png
-ls "$work/Finance" >&2
+session en_US.UTF-8 ""
+for language in de fr es nl; do
+  session "$(full_locale "$language")" "-$language"
+done

@@ -8,7 +8,11 @@
 set -euo pipefail
 tools=$(dirname "$0")
 
-"$tools/need_packages.sh" cmake g++ ninja-build qt6-base-dev
+# qt6-tools-dev and qt6-l10n-tools turn the translations into the files the
+# program carries; qt6-translations-l10n holds Qt's own translations, which
+# the window loads for its file dialog and buttons.
+"$tools/need_packages.sh" cmake g++ ninja-build qt6-base-dev \
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 
 build_dir=$1
 shift

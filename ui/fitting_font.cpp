@@ -16,17 +16,16 @@ constexpr int kButtonPadding = 6; // each side of a button's caption
 
 QString Shown(QString caption) { return caption.remove(QLatin1Char('&')); }
 
-// The room a widget's caption needs at `font`, chrome included.
-QSize NeededRoom(const QWidget* widget, const QFont& font) {
+// The room `caption` needs in `widget` at `font`, chrome included.
+QSize NeededRoom(const QWidget* widget, const QString& caption, const QFont& font) {
   const QFontMetrics metrics(font);
-  if (const auto* button = qobject_cast<const QPushButton*>(widget))
-    return {metrics.horizontalAdvance(Shown(button->text())) + 2 * kButtonPadding,
-            metrics.height() + 2};
+  if (qobject_cast<const QPushButton*>(widget))
+    return {metrics.horizontalAdvance(Shown(caption)) + 2 * kButtonPadding, metrics.height() + 2};
   if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
     const QStyle* style = box->style();
     return {style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
                 style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
-                metrics.horizontalAdvance(box->text()) + 2,
+                metrics.horizontalAdvance(Shown(caption)) + 2,
             metrics.height()};
   }
   if (const auto* label = qobject_cast<const QLabel*>(widget)) {
@@ -34,16 +33,27 @@ QSize NeededRoom(const QWidget* widget, const QFont& font) {
     const int margin = 2 * std::max(0, label->indent()) + 2;
     const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
     const QRect text = metrics.boundingRect(QRect(0, 0, widget->width() - margin, 1 << 20),
-                                            flags, label->text());
+                                            flags, caption);
     return {text.width() + margin, text.height()};
   }
   return {0, 0};
 }
 
-bool AllFit(const QList<QWidget*>& widgets, const QFont& font) {
+QString CaptionOf(const QWidget* widget) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+    return button->text();
+  if (const auto* label = qobject_cast<const QLabel*>(widget))
+    return label->text();
+  return {};
+}
+
+bool AllFit(const QList<QWidget*>& widgets, const QList<LaterCaption>& later, const QFont& font) {
   for (const QWidget* widget : widgets) {
-    const QSize room = NeededRoom(widget, font);
-    if (room.width() > widget->width() || room.height() > widget->height())
+    if (!CaptionFits(widget, CaptionOf(widget), font))
+      return false;
+  }
+  for (const auto& [widget, caption] : later) {
+    if (!CaptionFits(widget, caption, font))
       return false;
   }
   return true;
@@ -51,10 +61,15 @@ bool AllFit(const QList<QWidget*>& widgets, const QFont& font) {
 
 } // namespace
 
-QFont FittingFont(QFont font, const QList<QWidget*>& widgets) {
+bool CaptionFits(const QWidget* widget, const QString& caption, const QFont& font) {
+  const QSize room = NeededRoom(widget, caption, font);
+  return room.width() <= widget->width() && room.height() <= widget->height();
+}
+
+QFont FittingFont(QFont font, const QList<QWidget*>& widgets, const QList<LaterCaption>& later) {
   for (double size = font.pointSizeF(); size > kSmallestPointSize; size -= kStep) {
     font.setPointSizeF(size);
-    if (AllFit(widgets, font))
+    if (AllFit(widgets, later, font))
       return font;
   }
   font.setPointSizeF(kSmallestPointSize);

@@ -142,6 +142,7 @@ void FolderList::AddEntry(const QString& name, const QString& path, int depth, b
   entry->setData(kPathRole, path);
   entry->setData(kDepthRole, depth);
   entry->setToolTip(path);
+  entry->setData(Qt::AccessibleDescriptionRole, path);
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event) {

@@ -27,13 +27,14 @@ constexpr std::uint32_t kValueBufferSize = 1024;
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-const char* const kDescription =
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "frmAbout",
     "KXCorvane reads any QIF file that is selected for input. KXCorvane records all "
     "transactions from the !Type:Invst sections for all accounts within the QIF file. "
     "KXCorvane then writes one QIF for each security. Each of these output QIF files contain "
     "all of the transactions found for the one particular security, and are named using that "
     "securities name. KXCorvane can append transactions from multiple input QIF files into the "
-    "same set of output files.";
+    "same set of output files.");
 
 const char* const kUnavailable = "System Information Is Unavailable At This Time";
 
@@ -79,15 +80,16 @@ frmAbout::frmAbout(QWidget* owner, Desktop& desktop, Registry& registry)
   setModal(true);
   setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
   CreateControls();
+  NameControls();
 }
 
 void frmAbout::CreateControls() {
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK = new QPushButton(tr("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true); // Enter; Esc closes the box as any dialog's does
   picIcon = NewLabel(QStringLiteral("picIcon"));
   picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
-  cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+  cmdSysInfo = new QPushButton(tr("&System Info..."), this);
   cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
   cmdSysInfo->setAutoDefault(false);
   lblDescription = NewLabel(QStringLiteral("lblDescription"));
@@ -111,6 +113,13 @@ void frmAbout::CreateControls() {
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }
 
+// What a screen reader says for the controls whose captions do not say it.
+void frmAbout::NameControls() {
+  cmdOK->setAccessibleDescription(tr("Closes the About box."));
+  picIcon->setAccessibleName(tr("Program icon"));
+  cmdSysInfo->setAccessibleDescription(tr("Starts the desktop's system information program."));
+}
+
 QLabel* frmAbout::NewLabel(const QString& name) {
   auto* label = new QLabel(this);
   label->setObjectName(name);
@@ -128,8 +137,8 @@ void frmAbout::showEvent(QShowEvent* event) {
 
 void frmAbout::Form_Load() {
   const QString title = QString::fromLatin1(kAppTitle);
-  setWindowTitle(QStringLiteral("About ") + title);
-  lblVersion->setText(QStringLiteral("Version ") + QString::fromStdString(VersionText()));
+  setWindowTitle(tr("About %1").arg(title));
+  lblVersion->setText(tr("Version %1").arg(QString::fromStdString(VersionText())));
   lblTitle->setText(title);
 
   if (const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
@@ -137,9 +146,10 @@ void frmAbout::Form_Load() {
     move(CentredOver(main->frameGeometry(), size() + frame, twips_));
   }
 
-  lblDisclaimer->setText(QStringLiteral("Copyright (C) 2026 the KXCorvane developers\n%1\nMail to %2")
-                             .arg(QString::fromLatin1(kWebAddress), QString::fromLatin1(kMailAddress)));
-  lblDescription->setText(QStringLiteral("Operational Description:\n") + QString::fromLatin1(kDescription));
+  lblDisclaimer->setText(tr("Copyright (C) 2026 the KXCorvane developers") + QLatin1Char('\n') +
+                         QString::fromLatin1(kWebAddress) + QLatin1Char('\n') +
+                         tr("Mail to %1").arg(QString::fromLatin1(kMailAddress)));
+  lblDescription->setText(tr("Operational Description:") + QLatin1Char('\n') + tr(kDescription));
 
   setFont(FittingFont(QGuiApplication::font(), {cmdOK, cmdSysInfo, lblDisclaimer, lblTitle, lblVersion}));
   lblDescription->setFont(FittingFont(font(), {lblDescription}));

@@ -3,6 +3,7 @@
 #include "registry.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
@@ -26,6 +27,8 @@ QPoint CentredOver(const QRect& main, const QSize& box, const Twips& twips);
 /// information tool found through the registry. Modal; OK, Enter, Esc and
 /// the close box close it. Its texts and place are set anew at each showing.
 class frmAbout : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(frmAbout)
+
 public:
   frmAbout(QWidget* owner, Desktop& desktop, Registry& registry);
 
@@ -45,6 +48,7 @@ protected:
 private:
   void CreateControls();
   QLabel* NewLabel(const QString& name);
+  void NameControls();
   void Form_Load();
 
   Desktop& desktop_;

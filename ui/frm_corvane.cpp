@@ -1,8 +1,10 @@
 #include "frm_corvane.h"
 
+#include "accessible_interfaces.h"
 #include "desktop.h"
 #include "display_text.h"
 #include "drive_list.h"
+#include "dropped_file.h"
 #include "file_path.h"
 #include "fitting_font.h"
 #include "folder_list.h"
@@ -13,14 +15,17 @@
 #include "system_clock.h"
 #include "version.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <cstdio>
@@ -47,8 +52,10 @@ constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
 
 const QStringList kPanelKeys = {QStringLiteral("Lines"), QStringLiteral("Trans"),
                                 QStringLiteral("SecPay"), QStringLiteral("Sorted")};
-const QStringList kInputFilters = {QStringLiteral("QIF (*.qif)"), QStringLiteral("Text (*.txt)"),
-                                   QStringLiteral("All (*.*)")};
+const char* const kPanelMeanings[] = {QT_TRANSLATE_NOOP("frmCorvane", "Lines read"),
+                                      QT_TRANSLATE_NOOP("frmCorvane", "Transactions read"),
+                                      QT_TRANSLATE_NOOP("frmCorvane", "Securities found"),
+                                      QT_TRANSLATE_NOOP("frmCorvane", "QIF files written")};
 
 bool IsUserInput(const QEvent* event) {
   switch (event->type()) {
@@ -72,6 +79,13 @@ bool IsEnter(const QEvent* event) {
 
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// The style frames a focused text box or drop-down list in the highlight
+// colour, but not a list or a grid, whose highlighted entry looks the same
+// with or without the focus: their frame shows it too.
+void FrameWhenFocused(QAbstractItemView* view) {
+  view->setStyleSheet(QStringLiteral("QAbstractItemView:focus { border: 2px solid palette(highlight); }"));
+}
+
 } // namespace
 
 frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
@@ -82,8 +96,11 @@ frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
   setWindowTitle(QStringLiteral("KX Corvane"));
   setWindowIcon(ProgramIcon());
   setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
+  setAcceptDrops(true);
+  InstallAccessibleInterfaces();
   CreateControls(startFolder, volumeRoots);
   PlaceControls();
+  NameControls();
   ConnectHandlers();
   Form_Load();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -91,25 +108,25 @@ frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
 }
 
 void frmCorvane::CreateControls(const QString& startFolder, const QStringList& volumeRoots) {
-  cmdBrowseInput = NewButton(QStringLiteral("&Input file"), QStringLiteral("cmdBrowseInput"));
+  cmdBrowseInput = NewButton(tr("&Input file"), QStringLiteral("cmdBrowseInput"));
   txtInputFile = NewLockedBox(QStringLiteral("txtInputFile"));
-  cmdExit = NewButton(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
-  cmdRun = NewButton(QStringLiteral("&Run"), QStringLiteral("cmdRun"));
+  cmdExit = NewButton(tr("E&xit"), QStringLiteral("cmdExit"));
+  cmdRun = NewButton(tr("&Run"), QStringLiteral("cmdRun"));
   StatusBar1 = new KeyedStatusBar(kPanelKeys, this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  Label3 = NewLabel(QStringLiteral("Securities."), QStringLiteral("Label3"));
+  Label3 = NewLabel(tr("Securities."), QStringLiteral("Label3"));
   Dir1 = new FolderList(startFolder, this);
   Dir1->setObjectName(QStringLiteral("Dir1"));
   Drive1 = new DriveList(volumeRoots, Dir1->Path(), this);
   Drive1->setObjectName(QStringLiteral("Drive1"));
-  Label4 = NewLabel(QStringLiteral("Output Path selection."), QStringLiteral("Label4"));
+  Label4 = NewLabel(tr("Output Path selection."), QStringLiteral("Label4"));
   txtOutputPath = NewLockedBox(QStringLiteral("txtOutputPath"));
-  Label1 = NewLabel(QStringLiteral("Output path ->"), QStringLiteral("Label1"));
+  Label1 = NewLabel(tr("Output path ->"), QStringLiteral("Label1"));
   MSFlexGrid1 = new SecuritiesGrid(this);
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-  Label2 = NewLabel(QStringLiteral("Output Filename"), QStringLiteral("Label2"));
-  cmdViewLog = NewButton(QStringLiteral("About"), QStringLiteral("cmdViewLog"));
-  OptAppend = new QCheckBox(QStringLiteral("Append to existing QIF files"), this);
+  Label2 = NewLabel(tr("Output Filename"), QStringLiteral("Label2"));
+  cmdViewLog = NewButton(tr("About"), QStringLiteral("cmdViewLog"));
+  OptAppend = new QCheckBox(tr("Append to existing QIF files"), this);
   OptAppend->setObjectName(QStringLiteral("OptAppend"));
 
   const QList<QWidget*> tabOrder = {cmdBrowseInput, txtInputFile,  cmdExit,     cmdRun,
@@ -161,10 +178,52 @@ void frmCorvane::PlaceControls() {
   twips_.Place(cmdViewLog, 7500, 900, 1095, 375);
   twips_.Place(OptAppend, 2700, 900, 2415, 255);
 
-  setFont(FittingFont(QApplication::font(), {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog,
-                                             OptAppend, Label1, Label2, Label3, Label4}));
+  // The Run and About buttons must also fit the captions they take later.
+  setFont(FittingFont(QApplication::font(),
+                      {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend, Label1, Label2,
+                       Label3, Label4},
+                      {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}}));
+  FrameWhenFocused(Dir1);
+  FrameWhenFocused(MSFlexGrid1);
   MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+}
+
+// What a screen reader says for each control: the captions the window
+// shows, and what a control does where its name alone does not tell.
+void frmCorvane::NameControls() {
+  setAccessibleDescription(tr("Sorts the investment transactions of a QIF file by security."));
+  cmdBrowseInput->setAccessibleDescription(tr("Opens a dialog to choose the QIF file to sort."));
+  txtInputFile->setAccessibleName(tr("Input file"));
+  txtInputFile->setAccessibleDescription(tr("The QIF file to sort."));
+  cmdExit->setAccessibleDescription(tr("Ends the program at once, also during a run."));
+  cmdRun->setAccessibleDescription(tr("Sorts the input file into one QIF file per security; while it reads, stops it."));
+  StatusBar1->setAccessibleName(tr("Progress"));
+  for (int panel = 0; panel < kPanelKeys.size(); ++panel)
+    StatusBar1->SetPanelName(kPanelKeys[panel], tr(kPanelMeanings[panel]));
+  Label4->setBuddy(Dir1);
+  Dir1->setAccessibleName(Label4->text());
+  Dir1->setAccessibleDescription(tr("The folder the security files and the log are written to. "
+                                    "One click on a folder opens it; Enter opens the highlighted one."));
+  Drive1->setAccessibleName(tr("Drive"));
+  Drive1->setAccessibleDescription(tr("The volume whose folders the folder list shows."));
+  Drive1->view()->setAccessibleName(tr("Volumes"));
+  Label1->setBuddy(txtOutputPath);
+  txtOutputPath->setAccessibleName(tr("Output path"));
+  txtOutputPath->setAccessibleDescription(tr("The folder the folder list has open."));
+  Label3->setBuddy(MSFlexGrid1);
+  MSFlexGrid1->setAccessibleName(tr("Securities"));
+  MSFlexGrid1->setAccessibleDescription(tr("Each security of the last run with its output file name."));
+  MSFlexGrid1->SetColumnHeadings({Label3->text(), Label2->text()});
+  OptAppend->setAccessibleDescription(tr("Adds to the security files already in the output folder "
+                                         "instead of writing them anew."));
+  DescribeViewLog();
+}
+
+void frmCorvane::DescribeViewLog() {
+  cmdViewLog->setAccessibleDescription(
+      viewLogCaption_ == "About" ? tr("Shows the program's name, version and description.")
+                                 : tr("Opens the last run's processing log in the text editor."));
 }
 
 void frmCorvane::ConnectHandlers() {
@@ -195,8 +254,9 @@ void frmCorvane::Form_Load() {
 }
 
 void frmCorvane::cmdBrowseInput_Click() {
-  const std::optional<QString> file = desktop_.ChooseOpenFile(
-      this, QStringLiteral("Select QIF input file to be sorted"), kInputFilters, dialogFileName_);
+  const QStringList filters = {QStringLiteral("QIF (*.qif)"), tr("Text (*.txt)"), tr("All (*.*)")};
+  const std::optional<QString> file =
+      desktop_.ChooseOpenFile(this, tr("Select QIF input file to be sorted"), filters, dialogFileName_);
   if (file)
     TakeInputFile(*file);
 }
@@ -248,13 +308,13 @@ void frmCorvane::DropClicksMadeDuringRun() {
 }
 
 void frmCorvane::cmdViewLog_Click() {
-  if (cmdViewLog->text() == QLatin1String("About")) {
+  if (viewLogCaption_ == "About") {
     desktop_.ShowAboutBox(this);
     return;
   }
   const QString log = QFile::decodeName(QByteArray::fromStdString(engine_.store().LogFileName));
   if (!desktop_.OpenInTextEditor(log))
-    desktop_.ShowMessage(this, QStringLiteral("No text editor could be started to show the log\n%1").arg(log),
+    desktop_.ShowMessage(this, tr("No text editor could be started to show the log\n%1").arg(log),
                          MessageIcon::None, QString::fromLatin1(kAppTitle));
 }
 
@@ -288,14 +348,22 @@ std::string frmCorvane::OutputPathText() { return PathBytes(txtOutputPath->text(
 
 bool frmCorvane::AppendTicked() { return OptAppend->isChecked(); }
 
-// The engine knows the caption as "Run"; on screen it keeps its Alt+R.
+// The engine knows the captions as "Run" and "Stop"; on screen they keep
+// their Alt+R and Alt+S, in the desktop's language.
 void frmCorvane::SetRunCaption(std::string_view caption) {
   runCaption_.assign(caption);
-  cmdRun->setText(caption == "Run" ? QStringLiteral("&Run") : DisplayText(caption));
+  if (caption == "Run")
+    cmdRun->setText(tr("&Run"));
+  else if (caption == "Stop")
+    cmdRun->setText(tr("&Stop"));
+  else
+    cmdRun->setText(DisplayText(caption));
 }
 
 void frmCorvane::SetViewLogCaption(std::string_view caption) {
-  cmdViewLog->setText(DisplayText(caption));
+  viewLogCaption_.assign(caption);
+  cmdViewLog->setText(caption == "View Log" ? tr("View Log") : DisplayText(caption));
+  DescribeViewLog();
 }
 
 void frmCorvane::SetViewLogEnabled(bool enabled) { cmdViewLog->setEnabled(enabled); }
@@ -333,6 +401,29 @@ void frmCorvane::ShowMessage(std::string_view text, MessageIcon icon, std::strin
 }
 
 ClockReading frmCorvane::Now() { return locale::ReadSystemClock(); }
+
+// A dropped file is a chosen file. Nothing is taken while a run goes on:
+// the drag is refused before it is dropped.
+void frmCorvane::dragEnterEvent(QDragEnterEvent* event) {
+  if (!engine_.running() && NamesPlaces(*event->mimeData()))
+    event->acceptProposedAction();
+}
+
+void frmCorvane::dropEvent(QDropEvent* event) {
+  if (engine_.running())
+    return;
+  event->acceptProposedAction();
+  TakeDrop(*event->mimeData());
+}
+
+void frmCorvane::TakeDrop(const QMimeData& data) {
+  const DroppedFile dropped = ReadDrop(data);
+  if (dropped.path.isEmpty()) {
+    desktop_.ShowMessage(this, dropped.refusal, MessageIcon::None, QString::fromLatin1(kAppTitle));
+    return;
+  }
+  TakeInputFile(dropped.path);
+}
 
 void frmCorvane::RefreshProgress() {
   StatusBar1->Refresh();

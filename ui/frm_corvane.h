@@ -4,6 +4,7 @@
 #include "host.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 
 namespace corvane::ui {
@@ -29,6 +31,8 @@ class SecuritiesGrid;
 /// it owns the engine and the store for the life of the program, and the
 /// engine reads its values and shows its progress through it.
 class frmCorvane : public QWidget, public Host {
+  Q_DECLARE_TR_FUNCTIONS(frmCorvane)
+
 public:
   /// The window of a program started in `startFolder`, offering the volumes
   /// mounted at `volumeRoots` in its drive list.
@@ -64,6 +68,8 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void CreateControls(const QString& startFolder, const QStringList& volumeRoots);
@@ -71,6 +77,8 @@ private:
   QLineEdit* NewLockedBox(const QString& name);
   QLabel* NewLabel(const QString& caption, const QString& name);
   void PlaceControls();
+  void NameControls();
+  void DescribeViewLog();
   void ConnectHandlers();
   void Form_Load();
 
@@ -86,6 +94,7 @@ private:
 
   void RefreshProgress();
   void DropClicksMadeDuringRun();
+  void TakeDrop(const QMimeData& data);
 
   Desktop& desktop_;
   Twips twips_;
@@ -109,6 +118,7 @@ private:
   bool autoPath_ = false;
   QString dialogFileName_; ///< the file the open-file dialog last returned
   std::string runCaption_ = "&Run";
+  std::string viewLogCaption_ = "About";
   QElapsedTimer sincePump_;
   bool droppingRunClicks_ = false;
   Engine engine_{*this}; // last: it holds on to the window

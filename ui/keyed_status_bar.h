@@ -26,8 +26,13 @@ public:
   void Refresh();
   /// The text on screen in the panel `key`.
   QString PanelText(const QString& key) const;
+  /// Names the panel `key` for screen readers by what it counts; they read
+  /// its text as its description.
+  void SetPanelName(const QString& key, const QString& name);
 
 private:
+  QLabel* PanelLabel(const QString& key) const;
+
   struct Panel {
     std::string key;
     QLabel* label;

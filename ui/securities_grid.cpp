@@ -29,6 +29,16 @@ public:
     return DisplayText(rows_[std::size_t(index.row())][std::size_t(index.column())]);
   }
 
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < headings_.size())
+      return headings_[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  void SetHeadings(const QStringList& headings) {
+    headings_ = headings;
+    emit headerDataChanged(Qt::Horizontal, 0, SecuritiesGrid::kColumns - 1);
+  }
+
   std::vector<Row>& rows() { return rows_; }
   void MarkChanged() { changed_ = true; }
 
@@ -52,6 +62,7 @@ public:
 
 private:
   std::vector<Row> rows_;
+  QStringList headings_;
   int published_ = 0;
   bool changed_ = false;
 };
@@ -67,6 +78,8 @@ SecuritiesGrid::SecuritiesGrid(QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setWordWrap(false);
+  // Tab leaves the grid for the next control; the arrow keys move inside it.
+  setTabKeyNavigation(false);
 }
 
 void SecuritiesGrid::SetCell(int row, int column, std::string_view text) {
@@ -88,6 +101,8 @@ void SecuritiesGrid::SetRowCount(int rows) {
   model_->rows().resize(std::size_t(rows));
   model_->MarkChanged();
 }
+
+void SecuritiesGrid::SetColumnHeadings(const QStringList& headings) { model_->SetHeadings(headings); }
 
 void SecuritiesGrid::Refresh() { model_->Publish(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QTableView>
 #include <array>
 #include <string>
@@ -29,6 +30,9 @@ public:
   /// the rest.
   void Reset(int rows);
   void SetRowCount(int rows);
+  /// The columns' headings as screen readers announce them; the grid shows
+  /// no heading row of its own.
+  void SetColumnHeadings(const QStringList& headings);
   /// Shows what was written since the last refresh.
   void Refresh();
 

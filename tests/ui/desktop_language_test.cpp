@@ -1,0 +1,201 @@
+#include "desktop_language.h"
+#include "frm_about.h"
+#include "frm_corvane.h"
+#include "memory_registry.h"
+#include "qt_printing.h"
+#include "run_fixture.h"
+#include "scripted_desktop.h"
+#include "temp_dir.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Qif;
+using testing::ReadFile;
+using testing::ScriptedDesktop;
+using testing::TempDir;
+using testing::WriteFile;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString Shown(QString caption) { return caption.remove(QLatin1Char('&')); }
+
+// The room a control leaves its caption, as the style lays it out, and the
+// room the caption takes at the control's font.
+struct Room {
+  QSize available;
+  QSize needed;
+};
+
+Room RoomFor(const QWidget* control, const QString& caption) {
+  const QFontMetrics metrics(control->font());
+  if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return {contents.size(), {metrics.horizontalAdvance(Shown(caption)), metrics.height()}};
+  }
+  if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return {contents.size(), {metrics.horizontalAdvance(caption), metrics.height()}};
+  }
+  const auto* label = qobject_cast<const QLabel*>(control);
+  const QRect contents = label->contentsRect();
+  const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+  return {contents.size(), metrics.boundingRect(QRect(QPoint(), QSize(contents.width(), 1 << 20)), flags, caption).size()};
+}
+
+// Every caption a control of `window` shows now, and `later` ones it shows
+// at other times, fit their controls.
+void ExpectCaptionsFit(const QWidget& window, const std::vector<std::pair<const char*, QString>>& later) {
+  std::vector<std::pair<const QWidget*, QString>> captions;
+  for (const QPushButton* button : window.findChildren<QPushButton*>())
+    captions.emplace_back(button, button->text());
+  for (const QCheckBox* box : window.findChildren<QCheckBox*>())
+    captions.emplace_back(box, box->text());
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!qobject_cast<QStatusBar*>(label->parentWidget()) && label->pixmap().isNull())
+      captions.emplace_back(label, label->text());
+  }
+  for (const auto& [name, caption] : later)
+    captions.emplace_back(window.findChild<QWidget*>(QString::fromLatin1(name)), caption);
+  for (const auto& [control, caption] : captions) {
+    const Room room = RoomFor(control, caption);
+    EXPECT_LE(room.needed.width(), room.available.width()) << caption.toStdString();
+    EXPECT_LE(room.needed.height(), room.available.height()) << caption.toStdString();
+  }
+}
+
+QString WindowText(const char* text) { return QCoreApplication::translate("frmCorvane", text); }
+
+class WindowLanguageTest : public ::testing::Test {
+protected:
+  std::unique_ptr<ui::frmCorvane> NewWindow() {
+    auto window = std::make_unique<ui::frmCorvane>(desktop, Q(dir / "data"), QStringList{QStringLiteral("/")});
+    window->show();
+    return window;
+  }
+  QString Caption(const ui::frmCorvane& window, const char* name) {
+    return window.findChild<QAbstractButton*>(QString::fromLatin1(name))->text();
+  }
+
+  TempDir dir;
+  bool made = fs::create_directories(dir.path() / "data");
+  ScriptedDesktop desktop;
+};
+
+TEST_F(WindowLanguageTest, TheProgramIsTranslatedIntoGermanFrenchSpanishAndDutch) {
+  EXPECT_EQ(TranslatedLanguages(), QStringList({"de", "es", "fr", "nl"}));
+}
+
+TEST_F(WindowLanguageTest, InAnEnglishOrUnknownLocaleEveryTextStaysAsWritten) {
+  for (const char* name : {"en_US", "en_GB", "C", "sw_KE"}) {
+    const DesktopLanguage language{QLocale(QString::fromLatin1(name))};
+    EXPECT_FALSE(language.ProgramTranslated()) << name;
+    const auto window = NewWindow();
+    EXPECT_EQ(Caption(*window, "cmdBrowseInput"), QStringLiteral("&Input file")) << name;
+    EXPECT_EQ(Caption(*window, "OptAppend"), QStringLiteral("Append to existing QIF files")) << name;
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Output path ->")) << name;
+    EXPECT_EQ(WindowText("&Stop"), QStringLiteral("&Stop")) << name;
+  }
+}
+
+class EachLanguageTest : public WindowLanguageTest, public ::testing::WithParamInterface<const char*> {
+protected:
+  const QLocale locale{QString::fromLatin1(GetParam())};
+};
+
+TEST_P(EachLanguageTest, LoadsTheProgramsTranslationAndQtsOwn) {
+  const DesktopLanguage language(locale);
+  EXPECT_TRUE(language.ProgramTranslated());
+  EXPECT_TRUE(language.QtTranslated());
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+  const auto window = NewWindow();
+  const std::pair<const char*, const char*> english[] = {
+      {"cmdBrowseInput", "&Input file"}, {"cmdExit", "E&xit"}, {"cmdRun", "&Run"},
+      {"cmdViewLog", "About"}, {"OptAppend", "Append to existing QIF files"}};
+  for (const auto& [name, caption] : english)
+    EXPECT_NE(Caption(*window, name), QString::fromLatin1(caption)) << name;
+}
+
+// The window and the About box pick a font at which their captions fit;
+// a translation may not make the window's font smaller than the English one.
+TEST_P(EachLanguageTest, EveryCaptionFitsItsControlAtNoSmallerAFontThanTheEnglish) {
+  double englishSize = 0;
+  {
+    const auto english = NewWindow();
+    englishSize = english->font().pointSizeF();
+  }
+  const DesktopLanguage language(locale);
+  const auto window = NewWindow();
+  EXPECT_GE(window->font().pointSizeF(), englishSize);
+  ExpectCaptionsFit(*window, {{"cmdRun", WindowText("&Stop")}, {"cmdViewLog", WindowText("View Log")}});
+
+  ui::MemoryRegistry registry;
+  ui::frmAbout about(window.get(), desktop, registry);
+  about.show();
+  ExpectCaptionsFit(about, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EachLanguageTest, ::testing::Values("de_DE", "fr_FR", "es_ES", "nl_NL"));
+
+// What goes into files is the same in every language: the log names its
+// date as the desktop does, and nothing else in it or in the security files
+// depends on the language.
+TEST_F(WindowLanguageTest, TheLogAndTheSecurityFilesAreTheSameUnderGermanAsUnderEnglish) {
+  const fs::path data = dir.path() / "data";
+  WriteFile(data / "good.qif", Qif({"!Type:Invst", "D1/2'24", "NBuy", "YAcme Corp", "Q10", "^",
+                                     "D1/3'24", "NSell", "YBeta Fund", "Q5", "^"}));
+  // A field before the first transaction is an error of the reading, which
+  // the log records.
+  WriteFile(data / "bad.qif", Qif({"!Type:Invst", "NBuy", "^"}));
+  const auto runBoth = [&] {
+    const auto window = NewWindow();
+    for (const char* input : {"good.qif", "bad.qif"}) {
+      desktop.dialogAnswers.push_back(Q(data / input));
+      QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
+      QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdRun")), Qt::LeftButton);
+    }
+    std::vector<std::string> files;
+    for (const char* output : {"good.log", "bad.log", "AcmeCorp.qif", "BetaFund.qif"}) {
+      files.push_back(ReadFile(data / output));
+      fs::remove(data / output);
+    }
+    return files;
+  };
+  std::vector<std::string> english = runBoth();
+  std::vector<std::string> german;
+  {
+    const DesktopLanguage language{QLocale(QStringLiteral("de_DE"))};
+    ASSERT_TRUE(language.ProgramTranslated());
+    german = runBoth();
+  }
+  ASSERT_EQ(english.size(), german.size());
+  EXPECT_NE(english[1].find(" in ReadInputFile."), std::string::npos); // the error line is there
+  for (std::size_t file = 0; file < english.size(); ++file) {
+    ASSERT_FALSE(english[file].empty()) << file;
+    // The title line, the second, begins with the date and time.
+    for (std::string* text : {&english[file], &german[file]}) {
+      const std::size_t title = text->find("\r\n") + 2;
+      if (file < 2)
+        text->replace(title, text->find("KX Corvane V", title) - title, "DATE");
+    }
+    EXPECT_EQ(english[file], german[file]) << file;
+  }
+}
+
+} // namespace
+} // namespace corvane
