@@ -50,9 +50,9 @@ public:
   void AppendRow() override {}
   void ResetGrid() override {}
   void PumpEvents() override {}
-  void ShowMessage(std::string_view text, corvane::MessageIcon, std::string_view title) override {
-    std::fprintf(stderr, "unexpected message: %.*s: %.*s\n", int(title.size()), title.data(),
-                 int(text.size()), text.data());
+  void ShowMessage(const corvane::MessageReport& report) override {
+    std::fprintf(stderr, "unexpected message: %s: %s\n", report.title.c_str(),
+                 report.text.c_str());
   }
   corvane::ClockReading Now() override { return {"Monday, January 1, 2024", "9:00 AM"}; }
 

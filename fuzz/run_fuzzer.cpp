@@ -49,7 +49,7 @@ public:
   void AppendRow() override {}
   void ResetGrid() override {}
   void PumpEvents() override {}
-  void ShowMessage(std::string_view, corvane::MessageIcon, std::string_view) override {}
+  void ShowMessage(const corvane::MessageReport&) override {}
   corvane::ClockReading Now() override { return {"Monday, January 1, 2024", "9:00 AM"}; }
 
 private:

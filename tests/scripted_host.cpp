@@ -49,10 +49,17 @@ void ScriptedHost::WaitingOnInput() {
     onWaiting();
 }
 
-void ScriptedHost::ShowMessage(std::string_view text, MessageIcon icon,
-                               std::string_view title) {
-  messages.push_back({std::string(text), icon, std::string(title)});
+void ScriptedHost::ShowMessage(const MessageReport& report) {
+  messages.push_back({report.text, report.icon, report.title});
+  reports.push_back(report);
   calls.push_back("message");
+  if (onMessage)
+    onMessage();
+}
+
+void ScriptedHost::ShowNothingFound(const NothingFoundReport& report) {
+  nothingFound.push_back(report);
+  calls.push_back("nothing found");
 }
 
 std::string ScriptedHost::Cell(int row, int column) const {
@@ -64,7 +71,10 @@ int ScriptedHost::CountOf(const std::string& call) const {
 }
 
 void PrintTo(const ScriptedHost::Message& message, std::ostream* out) {
-  *out << '"' << message.title << "\" (" << (message.icon == MessageIcon::Critical ? "critical" : "no icon")
+  *out << '"' << message.title << "\" ("
+       << (message.icon == MessageIcon::Critical      ? "critical"
+           : message.icon == MessageIcon::Information ? "information"
+                                                      : "no icon")
        << "): \"" << message.text << '"';
 }
 

@@ -77,15 +77,26 @@ TEST_F(SecurityWriterTest, AppendExtendsExistingFilesAndOtherwiseTheyStartAnew) 
   EXPECT_EQ(Output("AcmeCorp.qif"), Qif({"!Type:Invst", "D1", "YAcme Corp", "^"}));
 }
 
-TEST_F(SecurityWriterTest, TheAppendBoxIsReadAgainForEveryFile) {
+// The run reads the Append box once, when it opens its files: a change made
+// while it reads counts from the next run, so the log's header and the
+// files agree on what happened.
+TEST_F(SecurityWriterTest, AnAppendBoxChangedWhileTheRunReadsCountsFromTheNextRun) {
   const std::string old = Qif({"!Type:Invst", "D0", "YAcme", "^"});
-  testing::WriteFile(dir / "Acme.qif", old);
-  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
-  host.onPump = [this] { host.append = true; }; // ticked while the run reads
-  Run();
-  EXPECT_EQ(Output("Acme.qif"), old + Qif({"D1", "YAcme", "^"}));
-  EXPECT_EQ(Output("in.log").find("(Appending)"), std::string::npos)
-      << "the header was written before the box was ticked";
+  const std::string added = Qif({"D1", "YAcme", "^"});
+  for (const bool tickedAtStart : {false, true}) {
+    SCOPED_TRACE(tickedAtStart ? "unticked while reading" : "ticked while reading");
+    testing::WriteFile(dir / "Acme.qif", old);
+    std::filesystem::remove(dir / "in.log");
+    UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+    host.append = tickedAtStart;
+    host.onPump = [this, tickedAtStart] {
+      if (engine.store().LineCount > 0) // not the pump that ends the reset
+        host.append = !tickedAtStart;
+    };
+    Run();
+    EXPECT_EQ(Output("Acme.qif"), tickedAtStart ? old + added : "!Type:Invst\r\n" + added);
+    EXPECT_EQ(Output("in.log").find("(Appending)") != std::string::npos, tickedAtStart);
+  }
 }
 
 // Without Append the second security would otherwise replace the first's

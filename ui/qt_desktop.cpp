@@ -3,13 +3,66 @@
 #include "frm_about.h"
 #include "memory_registry.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace corvane::ui {
+namespace {
+
+// What a window manager's title bar holds besides the title: the window's
+// icon and menu, its buttons and the gaps between them, in text heights.
+constexpr int kTitleBarExtras = 8;
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+  case MessageIcon::Critical:
+    return QMessageBox::Critical;
+  case MessageIcon::Information:
+    return QMessageBox::Information;
+  case MessageIcon::None:
+    break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The width a title bar needs to show `title` whole, in the bold face most
+// window managers write titles in.
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(title) + kTitleBarExtras * metrics.height();
+}
+
+} // namespace
+
+// A message box sizes itself to its texts, and allows for the title only
+// as much as a title bar without icon and buttons would need; a desktop's
+// title bar then cuts a long title short. A spacer across the bottom of the
+// box keeps it as wide as the title bar needs.
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, const BoxMessage& message) {
+  auto box = std::make_unique<QMessageBox>(IconOf(message.icon), message.title, message.text,
+                                           QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::PlainText);
+  if (!message.explanation.isEmpty()) {
+    box->setInformativeText(message.explanation);
+    // Paths may hold anything, "<b>" too: never taken for markup.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+      label->setTextFormat(Qt::PlainText);
+  }
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->addItem(new QSpacerItem(TitleBarWidth(message.title), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  return box;
+}
 
 std::optional<QString> QtDesktop::ChooseOpenFile(QWidget* owner, const QString& title,
                                                  const QStringList& filters,
@@ -23,11 +76,8 @@ std::optional<QString> QtDesktop::ChooseOpenFile(QWidget* owner, const QString& 
   return file;
 }
 
-void QtDesktop::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                            const QString& title) {
-  QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  title, text, QMessageBox::Ok, owner);
-  box.exec();
+void QtDesktop::ShowMessage(QWidget* owner, const BoxMessage& message) {
+  NewMessageBox(owner, message)->exec();
 }
 
 void QtDesktop::ShowAboutBox(QWidget* owner) {

@@ -374,9 +374,8 @@ TEST_F(WindowRunTest, TheNextRunBringsTheGridBackToFourteenEmptyRows) {
     EXPECT_EQ(Grid()->CellText(row, 0) + Grid()->CellText(row, 1), QString()) << row;
   EXPECT_EQ(Panel("Lines"), QStringLiteral("Lines:"));
   ASSERT_EQ(desktop.messages.size(), 1u);
-  EXPECT_EQ(desktop.messages[0],
-            (ScriptedDesktop::Message{"Error 53 File not found\nin OpenFiles module.",
-                                      MessageIcon::None, "KXCorvane"}));
+  EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Error 53 File not found\nin OpenFiles module."));
+  EXPECT_EQ(desktop.messages[0].title, QStringLiteral("KXCorvane"));
   EXPECT_FALSE(Find<QPushButton>("cmdViewLog")->isEnabled());
 }
 
