@@ -36,8 +36,12 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 } // namespace
 
 CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& workDir,
-                       const std::string& outputFile) {
-  std::vector<std::string> argv{KXCORVANE_CLI};
+                       const std::string& outputFile)
+    : CliProcess(KXCORVANE_CLI, args, workDir, outputFile) {}
+
+CliProcess::CliProcess(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& workDir, const std::string& outputFile) {
+  std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> env = ChildEnvironment();
 
@@ -93,6 +97,11 @@ CliResult CliProcess::WaitAtMost(std::chrono::milliseconds limit) {
 CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir,
                  const std::string& outputFile) {
   return CliProcess(args, workDir, outputFile).Wait();
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& workDir, const std::string& outputFile) {
+  return CliProcess(program, args, workDir, outputFile).Wait();
 }
 
 } // namespace corvane::testing

@@ -27,6 +27,9 @@ class CliProcess {
 public:
   CliProcess(const std::vector<std::string>& args, const std::string& workDir,
              const std::string& outputFile = "");
+  /// Another program, `program`, started the same way.
+  CliProcess(const std::string& program, const std::vector<std::string>& args,
+             const std::string& workDir, const std::string& outputFile = "");
   ~CliProcess();
   CliProcess(const CliProcess&) = delete;
   CliProcess& operator=(const CliProcess&) = delete;
@@ -47,5 +50,8 @@ private:
 /// Runs the companion to its end.
 CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir,
                  const std::string& outputFile = "");
+/// Runs `program` to its end, as the companion would be run.
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& workDir, const std::string& outputFile = "");
 
 } // namespace corvane::testing
