@@ -20,10 +20,14 @@ void ScriptedHost::SetViewLogEnabled(bool enabled) {
 }
 
 void ScriptedHost::SetPanelText(std::string_view key, std::string_view text) {
+  if (onPanel)
+    onPanel(key);
   panels[std::string(key)] = text;
 }
 
 void ScriptedHost::SetCell(int row, int column, std::string_view text) {
+  if (onCell)
+    onCell(row, column);
   grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = text;
 }
 

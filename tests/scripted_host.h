@@ -68,6 +68,10 @@ public:
 
   /// Runs inside every event pump, after it is recorded.
   std::function<void()> onPump;
+  /// Run before a panel's text or a grid cell is set (where the window
+  /// takes memory, which may run out).
+  std::function<void(std::string_view key)> onPanel;
+  std::function<void(int row, int column)> onCell;
   /// Runs at every slice of a wait for input, after it is recorded.
   std::function<void()> onWaiting;
   /// Runs at every message, after it is recorded: while the user would

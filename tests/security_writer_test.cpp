@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <new>
 
 namespace corvane {
 namespace {
@@ -191,8 +192,15 @@ TEST_F(SecurityWriterTest, AFullDiskLeavesTheFileAsItWasAndGoesOn) {
     std::filesystem::remove(dir / "Small.qif");
     host.messages.clear();
     host.append = append;
+    // The program may end while the message waits for the user.
+    std::string atMessage;
+    host.onMessage = [&] {
+      atMessage = Output("BigFund.qif");
+      EXPECT_FALSE(engine.files().IsOpen(SecurityWriter::kFileNumber));
+    };
     Run();
     EXPECT_EQ(host.messages, WriteQifError("Error 61 Disk full")) << append;
+    EXPECT_EQ(atMessage, old) << "already as before while the message shows";
     EXPECT_EQ(Output("BigFund.qif"), old) << "byte for byte as before, append " << append;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "disk"), {}), 1)
         << "no replacement left behind";
@@ -201,6 +209,48 @@ TEST_F(SecurityWriterTest, AFullDiskLeavesTheFileAsItWasAndGoesOn) {
               (std::vector<std::string>{"Error processing BigFund data.",
                                         "  2  Small                  Small.qif               1"}));
   }
+}
+
+// Memory running out is reported by the handler of the step it runs out
+// in, as any error there; the program goes on.
+TEST_F(SecurityWriterTest, MemoryRunningOutInTheOutputStageIsReportedAsAnError) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "YBeta", "D3", "YGamma"}));
+  const std::string acme = Qif({"!Type:Invst", "D1", "YAcme", "^"});
+  const std::string gamma = Qif({"!Type:Invst", "D3", "YGamma", "^"});
+
+  // While naming Beta's file, outside any security file.
+  host.onCell = [](int row, int column) {
+    if (row == 1 && column == 1)
+      throw std::bad_alloc();
+  };
+  Run();
+  const std::string outputError = "Error 7 Out of memoryin WriteOutput.";
+  EXPECT_EQ(host.messages, Messages({{outputError, MessageIcon::Critical, "KX Corvane WriteOutput"}}));
+  EXPECT_EQ(ResultLines(), (std::vector<std::string>{
+                               "  1  Acme                   Acme.qif                1", outputError}));
+  EXPECT_EQ(Output("Acme.qif"), acme);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Beta.qif"));
+
+  // While writing Beta's file.
+  std::filesystem::remove(dir / "Acme.qif");
+  host.messages.clear();
+  host.onCell = nullptr;
+  bool ranOut = false;
+  host.onPanel = [this, &ranOut](std::string_view key) {
+    if (key == "Sorted" && host.Cell(1, 1) == "Beta.qif" && !ranOut) {
+      ranOut = true;
+      throw std::bad_alloc();
+    }
+  };
+  Run();
+  EXPECT_EQ(host.messages, WriteQifError("Error 7 Out of memory"));
+  EXPECT_EQ(ResultLines(), (std::vector<std::string>{
+                               "  1  Acme                   Acme.qif                1",
+                               "Error processing Beta data.",
+                               "  3  Gamma                  Gamma.qif               1"}));
+  EXPECT_EQ(Output("Gamma.qif"), gamma);
+  EXPECT_EQ(host.runCaption, "Run");
+  EXPECT_TRUE(host.viewLogEnabled);
 }
 
 TEST_F(SecurityWriterTest, ReplacementsThatAKilledRunLeftAreRemovedByTheNext) {
