@@ -3,7 +3,8 @@
 # display under Xvfb with a window manager, over a copy of the household
 # example: the window at start, its About box, the file dialog, and the
 # window after a run started from the keyboard (Alt+I, the file's name in
-# the dialog, Enter, Alt+R).
+# the dialog, Enter, Alt+R); then the boxes of two runs that sort nothing:
+# an export longer than the window takes, and a bank export.
 #   tools/screenshots.sh [OUT_DIR]     (default: docs/screenshots)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,6 +47,9 @@ sleep 1
 
 mkdir "$work/Finance"
 cp "$project/examples/household.qif" "$work/Finance/"
+# The household's years over and over: more lines than the window takes.
+for _ in $(seq 160); do cat "$project/examples/household.qif"; done >"$work/Finance/history.qif"
+printf '%s\r\n' '!Type:Bank' "D1/5'24" 'T-12.50' 'PCorner Grocery' '^' >"$work/Finance/bank.qif"
 (cd "$work/Finance" && exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
 pids+=($!)
 
@@ -78,4 +82,29 @@ sleep 1
 xdotool windowactivate --sync "$window" key alt+r
 sleep 2
 shoot window-after.png
+
+# Runs `file` from the keyboard and saves the box it ends with, titled
+# `title`, as `png`; Enter closes it.
+shoot_box() {
+  local file=$1 title=$2 png=$3 box=""
+  xdotool windowactivate --sync "$window" key alt+i
+  sleep 2
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$file"
+  xdotool key Return
+  sleep 1
+  xdotool windowactivate --sync "$window" key alt+r
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || { echo "screenshots.sh: no box titled $title" >&2; exit 1; }
+  sleep 1
+  import -frame -window "$box" "$out/$png"
+  echo "$out/$png"
+  xdotool windowactivate --sync "$box" key Return
+  sleep 0.5
+}
+shoot_box history.qif "^KX Corvane ReadInputFile\$" over-limit-box.png
+shoot_box bank.qif "^KXCorvane\$" nothing-found-box.png
 ls "$work/Finance" >&2

@@ -38,6 +38,19 @@ TEST(MessageBoxTest, ShowsTheTextsAsGivenAndIsWideEnoughForItsTitle) {
   box->close();
 }
 
+// A command given in the explanation can be read, and copied, whole.
+TEST(MessageBoxTest, AnExplanationsLineOfUpToEightyCharactersStaysWhole) {
+  const QString command = QStringLiteral("kxcorvane-cli --no-limits /home/someone/exports/history.qif");
+  const std::unique_ptr<QMessageBox> box = ui::NewMessageBox(
+      nullptr, {QStringLiteral("Error 6"), MessageIcon::Critical, QStringLiteral("KXCorvane"),
+                QStringLiteral("To sort it, run:\n") + command});
+  box->show();
+  const auto* explanation = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  ASSERT_NE(explanation, nullptr);
+  EXPECT_GE(explanation->width(), QFontMetrics(explanation->font()).horizontalAdvance(command));
+  box->close();
+}
+
 TEST(MessageBoxTest, AnInformationBoxHasItsIconAndABoxWithoutExplanationNone) {
   const std::unique_ptr<QMessageBox> information = ui::NewMessageBox(
       nullptr, {QStringLiteral("Nothing found."), MessageIcon::Information, QStringLiteral("KXCorvane")});
