@@ -21,8 +21,7 @@ bool IsOption(const std::string& arg) { return arg.size() > 1 && arg.starts_with
 
 } // namespace
 
-WindowCommandLine ParseWindowCommandLine(const std::vector<std::string>& args,
-                                         bool qtOptionsLeft) {
+WindowCommandLine ParseWindowCommandLine(const std::vector<std::string>& args, bool qtOptionsLeft) {
   std::vector<std::string> files;
   bool optionsEnded = false;
   for (const std::string& arg : args) {

@@ -22,8 +22,7 @@ struct WindowCommandLine {
 /// before Qt (`qtOptionsLeft`), the single-dash options other than -h and
 /// -V are left to it, and no file is picked; read again after Qt took its
 /// own, every option left is the program's or an unknown one.
-WindowCommandLine ParseWindowCommandLine(const std::vector<std::string>& args,
-                                         bool qtOptionsLeft);
+WindowCommandLine ParseWindowCommandLine(const std::vector<std::string>& args, bool qtOptionsLeft);
 
 /// The text `--help` prints.
 std::string WindowUsageText();

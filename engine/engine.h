@@ -39,8 +39,7 @@ public:
   void CloseAllFiles();
 
   Store& store() { return store_; }
-  /// The run's open files, for a host that wants to tell which of them a
-  /// message is about.
+  /// The run's files, as they stand.
   const FileTable& files() const { return files_; }
   bool running() const { return running_; }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "run_error.h"
+#include "run_limits.h"
 
-#include <cstdint>
 #include <string>
 
 namespace corvane {
@@ -38,7 +38,7 @@ struct MessageReport {
   /// the input when none was chosen.
   std::string path;
   /// The input line the message is about, counted from 1; 0 for none.
-  std::int64_t line = 0;
+  Count line = 0;
   /// The ceiling the run met, if that is what ended it.
   CeilingHit hit;
 
@@ -56,12 +56,12 @@ MessageReport ReportOf(const RunError& error, RunStage stage, const Store& store
 /// A run that read its whole input and found no investment transaction.
 struct NothingFoundReport {
   std::string input;
-  std::int64_t lineCount = 0;
+  Count lineCount = 0;
   /// The first header that misses "!Type:Invst" only in letter case or in
   /// blanks and tabs (e.g. "!type:invst"), trimmed; "" when there was none.
   std::string nearMissHeader;
   /// Its line, counted from 1.
-  std::int64_t nearMissLine = 0;
+  Count nearMissLine = 0;
 };
 
 } // namespace corvane

@@ -138,7 +138,7 @@ void QifReader::ReportError(const RunError& error) {
   report.path = store_.InputPath;
   report.line = lineInHand_;
   if (error.Kind() == ErrorKind::LineTooLong)
-    report.hit = {Ceiling::LineLength, static_cast<std::int64_t>(FileTable::kMaxLineLength)};
+    report.hit = {Ceiling::LineLength, static_cast<Count>(FileTable::kMaxLineLength)};
   host_.ShowMessage(report);
   log_.WriteLine(report.text);
 }

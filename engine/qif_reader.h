@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "run_limits.h"
+
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ public:
   /// in letter case or in blanks and tabs, as trimmed; "" for none.
   const std::string& NearMissHeader() const { return nearMissHeader_; }
   /// Its line, counted from 1.
-  std::int64_t NearMissLine() const { return nearMissLine_; }
+  Count NearMissLine() const { return nearMissLine_; }
 
 private:
   bool ReadLines();
@@ -42,9 +43,9 @@ private:
   ProcessLog& log_;
   bool inInvst_ = false;
   /// The line being read or handled, counted from 1.
-  std::int64_t lineInHand_ = 0;
+  Count lineInHand_ = 0;
   std::string nearMissHeader_;
-  std::int64_t nearMissLine_ = 0;
+  Count nearMissLine_ = 0;
 };
 
 } // namespace corvane

@@ -1,6 +1,5 @@
 #include "plain_words.h"
 
-
 #include <QStringDecoder>
 #include <algorithm>
 #include <filesystem>
@@ -36,11 +35,10 @@ QString Grouped(long long number) {
 
 // A path as a shell command line takes it.
 QString ShellWord(const QString& path) {
-  static const QString kPlain = QStringLiteral(
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+,:@%");
-  const bool plain =
-      !path.isEmpty() && std::all_of(path.begin(), path.end(),
-                                     [](QChar c) { return kPlain.contains(c); });
+  static const QString kPlain =
+      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+,:@%");
+  const bool plain = !path.isEmpty() && std::all_of(path.begin(), path.end(),
+                                                    [](QChar c) { return kPlain.contains(c); });
   if (plain)
     return path;
   QString quoted = path;
@@ -87,7 +85,8 @@ std::string BrokenFolderOn(const std::string& folder) {
 bool NameTooLong(const std::string& path) {
   constexpr std::size_t kLongestName = 255;
   constexpr std::size_t kLongestPath = 4095;
-  return path.size() - FolderOf(path).size() - 1 > kLongestName || path.size() > kLongestPath;
+  const std::size_t name = path.size() - (path.rfind('/') + 1);
+  return name > kLongestName || path.size() > kLongestPath;
 }
 
 // What is wrong with the output folder itself; "" when nothing is.
@@ -105,9 +104,13 @@ QString OutputFolderFact(const std::string& folder) {
 
 QString ChooseFolder() { return PlainWords::tr("Choose another output folder in the list."); }
 
-QString FreeMemory() { return PlainWords::tr("Close other programs to free memory, then press Run again."); }
+QString FreeMemory() {
+  return PlainWords::tr("Close other programs to free memory, then press Run again.");
+}
 
-QString ChooseInputAgain() { return PlainWords::tr("Choose the file to sort with Input file, then press Run."); }
+QString ChooseInputAgain() {
+  return PlainWords::tr("Choose the file to sort with Input file, then press Run.");
+}
 
 Words OnInputOpening(const MessageReport& report) {
   const std::string& path = report.path;
@@ -125,14 +128,17 @@ Words OnInputOpening(const MessageReport& report) {
     if (broken.empty())
       return {PlainWords::tr("the input %1 cannot be reached").arg(input), ChooseInputAgain()};
     if (!Exists(broken))
-      return {PlainWords::tr("the input %1 does not exist: there is no folder %2").arg(input, Text(broken)),
+      return {PlainWords::tr("the input %1 does not exist: there is no folder %2")
+                  .arg(input, Text(broken)),
               ChooseInputAgain()};
-    return {PlainWords::tr("the input %1 does not exist: %2 is not a folder").arg(input, Text(broken)),
-            ChooseInputAgain()};
+    return {
+        PlainWords::tr("the input %1 does not exist: %2 is not a folder").arg(input, Text(broken)),
+        ChooseInputAgain()};
   }
   if (report.kind == ErrorKind::AccessDenied)
     return {PlainWords::tr("the input %1 cannot be read: permission denied").arg(input),
-            PlainWords::tr("Ask for permission to read it, or choose a copy you can read with Input file.")};
+            PlainWords::tr(
+                "Ask for permission to read it, or choose a copy you can read with Input file.")};
   return {PlainWords::tr("the input %1 cannot be opened").arg(input), ChooseInputAgain()};
 }
 
@@ -146,8 +152,9 @@ Words OnLogOpening(const MessageReport& report) {
             ChooseFolder()};
   }
   if (report.kind == ErrorKind::FileNotFound && IsFolder(path))
-    return {PlainWords::tr("a folder stands where the log %1 would go").arg(log),
-            PlainWords::tr("Rename or move that folder, or choose another output folder in the list.")};
+    return {
+        PlainWords::tr("a folder stands where the log %1 would go").arg(log),
+        PlainWords::tr("Rename or move that folder, or choose another output folder in the list.")};
   if (report.kind == ErrorKind::AccessDenied && !Exists(path))
     return {PlainWords::tr("the output folder %1 is not writable, so the log %2 cannot be created")
                 .arg(Text(report.outputFolder), log),
@@ -156,9 +163,10 @@ Words OnLogOpening(const MessageReport& report) {
     return {PlainWords::tr("the log %1 is not writable").arg(log),
             PlainWords::tr("Make the log writable, or choose another output folder in the list.")};
   if (report.kind == ErrorKind::FileAlreadyOpen)
-    return {PlainWords::tr("the log %1 is the input itself, which is never written to").arg(log),
-            PlainWords::tr("A run's log is named after its input, up to the first dot, with \".log\". "
-               "Choose another output folder in the list, or rename the input.")};
+    return {
+        PlainWords::tr("the log %1 is the input itself, which is never written to").arg(log),
+        PlainWords::tr("A run's log is named after its input, up to the first dot, with \".log\". "
+                       "Choose another output folder in the list, or rename the input.")};
   if (report.kind == ErrorKind::DiskFull)
     return {PlainWords::tr("the disk is full: the log %1 cannot be created").arg(log),
             PlainWords::tr("Make room on that disk, or choose another output folder in the list.")};
@@ -171,11 +179,13 @@ QString CeilingFact(const MessageReport& report, const QString& input) {
   case Ceiling::Lines:
     return PlainWords::tr("the input %1 has more than %2 lines").arg(input, most);
   case Ceiling::Transactions:
-    return PlainWords::tr("the input %1 holds more than %2 investment transactions").arg(input, most);
+    return PlainWords::tr("the input %1 holds more than %2 investment transactions")
+        .arg(input, most);
   case Ceiling::Securities:
     return PlainWords::tr("the input %1 holds more than %2 securities").arg(input, most);
   case Ceiling::FilingsPerSecurity:
-    return PlainWords::tr("a security in the input %1 is named in more than %2 transactions").arg(input, most);
+    return PlainWords::tr("a security in the input %1 is named in more than %2 transactions")
+        .arg(input, most);
   case Ceiling::LineLength:
     return PlainWords::tr("line %1 of the input %2 is longer than %3 bytes")
         .arg(QString::number(report.line), input, most);
@@ -201,13 +211,14 @@ QString NoLimitsAdvice(const MessageReport& report) {
     size = PlainWords::tr("The window sorts files of up to %1 securities.").arg(most);
     break;
   default:
-    size = PlainWords::tr("The window sorts files of up to %1 transactions of one security.").arg(most);
+    size = PlainWords::tr("The window sorts files of up to %1 transactions of one security.")
+               .arg(most);
     break;
   }
   QString command = QStringLiteral("kxcorvane-cli --no-limits ");
   if (report.outputFolder != FolderOf(report.input))
-    command += QStringLiteral("--output-dir ") + ShellWord(Text(report.outputFolder)) +
-               QLatin1Char(' ');
+    command +=
+        QStringLiteral("--output-dir ") + ShellWord(Text(report.outputFolder)) + QLatin1Char(' ');
   command += ShellWord(Text(report.input));
   return size + QLatin1Char(' ') + PlainWords::tr("To sort a larger export, run in a terminal:") +
          QStringLiteral("\n") + command;
@@ -220,22 +231,24 @@ Words OnReading(const MessageReport& report) {
   const QString ceiling = CeilingFact(report, input);
   if (report.hit.ceiling == Ceiling::LineLength)
     return {ceiling + nothingWritten,
-            PlainWords::tr("A QIF file's lines are a few dozen characters long: this file is not a QIF "
-               "export. Choose another with Input file.")};
+            PlainWords::tr("A QIF file's lines are a few dozen characters long: this file is not a "
+                           "QIF export. Choose another with Input file.")};
   if (!ceiling.isEmpty())
     return {ceiling + nothingWritten, NoLimitsAdvice(report)};
   if (report.kind == ErrorKind::OutOfRange)
-    return {PlainWords::tr("line %1 of the input %2 holds an investment field before the first D (date) "
-               "line")
+    return {PlainWords::tr(
+                "line %1 of the input %2 holds an investment field before the first D (date) line")
                     .arg(line, input) +
                 nothingWritten,
-            PlainWords::tr("In an investment section every transaction begins with its D line. Correct the "
-               "file, or export it again, then press Run.")};
+            PlainWords::tr("In an investment section every transaction begins with its D line. "
+                           "Correct the file, or export it again, then press Run.")};
   if (report.kind == ErrorKind::OutOfMemory)
-    return {PlainWords::tr("memory ran out while reading line %1 of the input %2").arg(line, input) +
-                nothingWritten,
-            FreeMemory()};
-  return {PlainWords::tr("reading the input %1 failed at line %2").arg(input, line) + nothingWritten,
+    return {
+        PlainWords::tr("memory ran out while reading line %1 of the input %2").arg(line, input) +
+            nothingWritten,
+        FreeMemory()};
+  return {PlainWords::tr("reading the input %1 failed at line %2").arg(input, line) +
+              nothingWritten,
           PlainWords::tr("Check the disk or device the file is on, then press Run again.")};
 }
 
@@ -243,42 +256,51 @@ Words OnSecurityFile(const MessageReport& report) {
   const std::string& path = report.path;
   const QString file = Text(path);
   if (report.kind == ErrorKind::PathNotFound && NameTooLong(path))
-    return {PlainWords::tr("the name of the security file %1 is longer than the file system allows").arg(file),
-            PlainWords::tr("A security's file is named after the letters and digits of its name. Give the "
-               "security a shorter name in your finance program, or in the Y lines of the "
-               "export.")};
+    return {
+        PlainWords::tr("the name of the security file %1 is longer than the file system allows")
+            .arg(file),
+        PlainWords::tr(
+            "A security's file is named after the letters and digits of its name. Give the "
+            "security a shorter name in your finance program, or in the Y lines of the export.")};
   if (report.kind == ErrorKind::PathNotFound) {
     const QString folder = OutputFolderFact(report.outputFolder);
-    return {folder.isEmpty() ? PlainWords::tr("the security file %1 cannot be reached").arg(file) : folder,
+    return {folder.isEmpty() ? PlainWords::tr("the security file %1 cannot be reached").arg(file)
+                             : folder,
             ChooseFolder()};
   }
   if (report.kind == ErrorKind::FileNotFound && IsFolder(path))
-    return {PlainWords::tr("a folder stands where the security file %1 would go").arg(file),
-            PlainWords::tr("Rename or move that folder, or choose another output folder in the list.")};
+    return {
+        PlainWords::tr("a folder stands where the security file %1 would go").arg(file),
+        PlainWords::tr("Rename or move that folder, or choose another output folder in the list.")};
   if (report.kind == ErrorKind::AccessDenied && !Exists(path))
-    return {PlainWords::tr("the output folder %1 is not writable, so the security file %2 cannot be created")
+    return {PlainWords::tr(
+                "the output folder %1 is not writable, so the security file %2 cannot be created")
                 .arg(Text(report.outputFolder), file),
             PlainWords::tr("Choose a folder you can write to in the list.")};
   if (report.kind == ErrorKind::AccessDenied)
     return {PlainWords::tr("the security file %1 is not writable").arg(file),
             PlainWords::tr("Make the file writable, or choose another output folder in the list.")};
   if (report.kind == ErrorKind::FileAlreadyOpen && SameFile(path, report.input))
-    return {PlainWords::tr("the security file %1 is the input itself, which is never written to").arg(file),
-            PlainWords::tr("Move the input out of the output folder, or choose another output folder in "
-               "the list.")};
+    return {PlainWords::tr("the security file %1 is the input itself, which is never written to")
+                .arg(file),
+            PlainWords::tr("Move the input out of the output folder, or choose another output "
+                           "folder in the list.")};
   if (report.kind == ErrorKind::FileAlreadyOpen)
-    return {PlainWords::tr("the security file %1 is the run's own log, which it never overwrites").arg(file),
+    return {PlainWords::tr("the security file %1 is the run's own log, which it never overwrites")
+                .arg(file),
             ChooseFolder()};
   if (report.kind == ErrorKind::DiskFull)
-    return {PlainWords::tr("the disk is full: the security file %1 was not written and keeps what it held "
-               "before")
-                .arg(file),
-            PlainWords::tr("Make room on that disk, or choose another output folder in the list.")};
+    return {
+        PlainWords::tr(
+            "the disk is full: the security file %1 was not written and keeps what it held before")
+            .arg(file),
+        PlainWords::tr("Make room on that disk, or choose another output folder in the list.")};
   if (report.kind == ErrorKind::OutOfMemory)
-    return {PlainWords::tr("memory ran out while writing the security file %1, which keeps what it held "
-               "before")
-                .arg(file),
-            FreeMemory()};
+    return {
+        PlainWords::tr(
+            "memory ran out while writing the security file %1, which keeps what it held before")
+            .arg(file),
+        FreeMemory()};
   return {PlainWords::tr("the security file %1 could not be written").arg(file),
           PlainWords::tr("Check the disk the output folder is on.")};
 }
@@ -287,15 +309,19 @@ Words OnOutputStage(const MessageReport& report) {
   const QString folder = Text(report.outputFolder);
   const QString listed = PlainWords::tr("The log lists each security whose file was written. ");
   if (report.kind == ErrorKind::DiskFull)
-    return {PlainWords::tr("the disk is full: the output stage into %1 stopped before its end").arg(folder),
-            listed + PlainWords::tr("Make room on that disk, or choose another output folder in the list.")};
+    return {PlainWords::tr("the disk is full: the output stage into %1 stopped before its end")
+                .arg(folder),
+            listed + PlainWords::tr(
+                         "Make room on that disk, or choose another output folder in the list.")};
   if (report.kind == ErrorKind::OutOfMemory)
-    return {PlainWords::tr("memory ran out: the output stage into %1 stopped before its end").arg(folder),
+    return {PlainWords::tr("memory ran out: the output stage into %1 stopped before its end")
+                .arg(folder),
             listed + FreeMemory()};
-  return {PlainWords::tr("the output stage into %1 stopped before its end, so some securities may have no "
-             "file")
-              .arg(folder),
-          listed};
+  return {
+      PlainWords::tr(
+          "the output stage into %1 stopped before its end, so some securities may have no file")
+          .arg(folder),
+      listed};
 }
 
 Words OnRun(const MessageReport& report) {
@@ -306,9 +332,10 @@ Words OnRun(const MessageReport& report) {
             memory ? FreeMemory() : PlainWords::tr("Nothing was written. Press Run again.")};
   const QString log = Text(report.path);
   if (memory)
-    return {PlainWords::tr("memory ran out during the run, whose log %1 ends without its closing block")
-                .arg(log),
-            FreeMemory()};
+    return {
+        PlainWords::tr("memory ran out during the run, whose log %1 ends without its closing block")
+            .arg(log),
+        FreeMemory()};
   if (report.kind == ErrorKind::DiskFull)
     return {PlainWords::tr("the log %1 could not be written: the disk is full").arg(log),
             PlainWords::tr("Make room on that disk, or choose another output folder in the list.")};
@@ -355,28 +382,28 @@ QString PlainWords::CompanionNote(const MessageReport& report) {
 }
 
 QString PlainWords::NothingFoundFact(const NothingFoundReport& report) {
-  QString fact = PlainWords::tr("the input %1 holds no investment transaction (no \"!Type:Invst\" section "
-                    "with a D line), so no security file was written")
+  QString fact = PlainWords::tr("the input %1 holds no investment transaction (no \"!Type:Invst\" "
+                                "section with a D line), so no security file was written")
                      .arg(Text(report.input));
   if (report.nearMissHeader.empty())
     return fact;
-  return fact + PlainWords::tr("; line %1 holds \"%2\", which is not \"!Type:Invst\" to the letter and so "
-                   "begins no investment section")
+  return fact + PlainWords::tr("; line %1 holds \"%2\", which is not \"!Type:Invst\" to the letter "
+                               "and so begins no investment section")
                     .arg(QString::number(report.nearMissLine), Text(report.nearMissHeader));
 }
 
 QString PlainWords::NothingFoundExplanation(const NothingFoundReport& report) {
   const QString looksFor =
-      PlainWords::tr("The program sorts the transactions of investment accounts: the sections of a QIF "
-         "export that begin with the line \"!Type:Invst\".");
+      PlainWords::tr("The program sorts the transactions of investment accounts: the sections of a "
+                     "QIF export that begin with the line \"!Type:Invst\".");
   if (!report.nearMissHeader.empty())
     return looksFor + QStringLiteral("\n\n") +
-           PlainWords::tr("If line %1 was meant to begin one, change it to \"!Type:Invst\" exactly, then "
-              "press Run again.")
+           PlainWords::tr("If line %1 was meant to begin one, change it to \"!Type:Invst\" "
+                          "exactly, then press Run again.")
                .arg(QString::number(report.nearMissLine));
   return looksFor + QStringLiteral("\n\n") +
-         PlainWords::tr("Export your investment accounts as QIF from your finance program, then choose "
-            "that file with Input file.");
+         PlainWords::tr("Export your investment accounts as QIF from your finance program, then "
+                        "choose that file with Input file.");
 }
 
 QString PlainWords::CompanionWarning(const NothingFoundReport& report) {

@@ -57,7 +57,7 @@ struct Row {
   std::string text; // the box's own text
   std::string title;
   MessageIcon icon;
-  std::string words; // the plain words, as the companion writes them
+  std::string words;       // the plain words, as the companion writes them
   std::string advice = {}; // part of what the window says to do next
   std::function<void()> beforeWindowRun = {};
 };
@@ -93,8 +93,8 @@ protected:
     EXPECT_TRUE(boxes[0].explanation.contains(Q(row.advice))) << boxes[0].explanation.toStdString();
 
     const CliResult companion = RunCli({"--output-dir", row.output, row.input}, root_);
-    EXPECT_EQ(companion.err, row.title + ": " + row.text + "\n" + "kxcorvane-cli: " +
-                                 Name(row.input) + ": " + row.words + "\n");
+    EXPECT_EQ(companion.err, row.title + ": " + row.text + "\n" +
+                                 "kxcorvane-cli: " + Name(row.input) + ": " + row.words + "\n");
   }
 
   TempDir dir_;
@@ -154,11 +154,12 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
        kAppTitle, MessageIcon::None,
        "a folder stands where the log " + r + "/logfolder/a.log would go"},
       // Into the input's own folder, the command needs no --output-dir.
-      {"reading: more lines than the window takes", r + "/lines.qif", r, kOverflowRead,
-       kReadTitle, MessageIcon::Critical,
+      {"reading: more lines than the window takes", r + "/lines.qif", r, kOverflowRead, kReadTitle,
+       MessageIcon::Critical,
        "the input " + r + "/lines.qif has more than 32,767 lines" + kNothingWritten,
        "The window sorts files of up to 32,767 lines. To sort a larger export, run in a "
-       "terminal:\nkxcorvane-cli --no-limits " + r + "/lines.qif"},
+       "terminal:\nkxcorvane-cli --no-limits " +
+           r + "/lines.qif"},
       {"reading: more transactions than the window takes", r + "/trans.qif", out_, kRangeRead,
        kReadTitle, MessageIcon::Critical,
        "the input " + r + "/trans.qif holds more than 5,000 investment transactions" +
@@ -168,16 +169,15 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
        kReadTitle, MessageIcon::Critical,
        "the input " + r + "/secs.qif holds more than 5,000 securities" + kNothingWritten,
        "The window sorts files of up to 5,000 securities."},
-      {"reading: more transactions of one security than the window takes", r + "/filings.qif",
-       out_, kRangeRead, kReadTitle, MessageIcon::Critical,
+      {"reading: more transactions of one security than the window takes", r + "/filings.qif", out_,
+       kRangeRead, kReadTitle, MessageIcon::Critical,
        "a security in the input " + r + "/filings.qif is named in more than 5,000 transactions" +
            kNothingWritten,
        "kxcorvane-cli --no-limits"},
       {"reading: a field before the first date", r + "/field.qif", out_, kRangeRead, kReadTitle,
        MessageIcon::Critical,
-       "line 3 of the input " + r + "/field.qif holds an investment field before the first D "
-                                    "(date) line" +
-           kNothingWritten},
+       "line 3 of the input " + r +
+           "/field.qif holds an investment field before the first D (date) line" + kNothingWritten},
       {"security file: a folder stands in its place", input_, r + "/blocked",
        "Error 53 File not found\nin WriteQIF module.", kAppTitle, MessageIcon::None,
        "a folder stands where the security file " + r + "/blocked/AcmeFund.qif would go"},
@@ -186,17 +186,17 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
        "the security file " + r + "/readonly/AcmeFund.qif is not writable"},
       {"security file: the input itself", r + "/self/AcmeFund.qif", r + "/self",
        "Error 55 File already open\nin WriteQIF module.", kAppTitle, MessageIcon::None,
-       "the security file " + r + "/self/AcmeFund.qif is the input itself, which is never "
-                                  "written to"},
+       "the security file " + r +
+           "/self/AcmeFund.qif is the input itself, which is never written to"},
       {"security file: a name longer than the file system takes", r + "/long.qif", out_,
        "Error 76 Path not found\nin WriteQIF module.", kAppTitle, MessageIcon::None,
-       "the name of the security file " + out_ + "/" + longName + ".qif is longer than the file "
-                                                                  "system allows",
+       "the name of the security file " + out_ + "/" + longName +
+           ".qif is longer than the file system allows",
        "a shorter name"},
       {"output stage: a security name beyond 32,767 characters", r + "/huge.qif", out_,
        "Error 6 Overflowin WriteOutput.", "KX Corvane WriteOutput", MessageIcon::Critical,
-       "the output stage into " + out_ + " stopped before its end, so some securities may "
-                                         "have no file"},
+       "the output stage into " + out_ +
+           " stopped before its end, so some securities may have no file"},
   };
   for (const Row& row : rows)
     ExpectBothSayTheSame(row);
@@ -225,19 +225,18 @@ TEST_F(MessagesTest, AFullDiskAndAReadOnlyFolderAreSaidInTheSameWordsByBothProgr
       // Only the security file goes to the full disk, through a link.
       {"security file: a full disk", r + "/big.qif", out_,
        "Error 61 Disk full\nin WriteQIF module.", kAppTitle, MessageIcon::None,
-       "the disk is full: the security file " + out_ + "/BigFund.qif was not written and "
-                                                       "keeps what it held before",
+       "the disk is full: the security file " + out_ +
+           "/BigFund.qif was not written and keeps what it held before",
        "Make room on that disk, or choose another output folder in the list."},
   };
   for (const Row& row : rows)
     ExpectBothSayTheSame(row);
 
   WriteFile(r + "/disk/filler", std::string(16 * 1024, 'x'));
-  ExpectBothSayTheSame({"the log: a full disk", input_, r + "/disk/full",
-                        "Error 61 Disk full in cmdRun.", "KX Corvane cmdRun",
-                        MessageIcon::Critical,
-                        "the log " + r + "/disk/full/a.log could not be written: the disk is "
-                                         "full"});
+  ExpectBothSayTheSame(
+      {"the log: a full disk", input_, r + "/disk/full", "Error 61 Disk full in cmdRun.",
+       "KX Corvane cmdRun", MessageIcon::Critical,
+       "the log " + r + "/disk/full/a.log could not be written: the disk is full"});
 }
 
 // A bank export, a letter, an investment header spelt otherwise: the run
@@ -263,11 +262,12 @@ TEST_F(MessagesTest, ARunThatFindsNothingToSortSaysSoInBothPrograms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile(input, c.input);
-    std::string words = "the input " + input + " holds no investment transaction (no "
-                        "\"!Type:Invst\" section with a D line), so no security file was written";
+    std::string words = "the input " + input +
+                        " holds no investment transaction (no \"!Type:Invst\" section with a D "
+                        "line), so no security file was written";
     if (!c.nearMiss.empty())
-      words += "; " + c.nearMiss + ", which is not \"!Type:Invst\" to the letter and so begins "
-                                   "no investment section";
+      words += "; " + c.nearMiss +
+               ", which is not \"!Type:Invst\" to the letter and so begins no investment section";
 
     const std::vector<ScriptedDesktop::Message> boxes =
         WindowRun({c.what, input, out_, "", "", MessageIcon::None, ""});
@@ -292,8 +292,8 @@ TEST_F(MessagesTest, AByteOrderMarkBeforeTheFirstHeaderIsNotText) {
   WriteFile(root_ + "/bom.qif", "\xEF\xBB\xBF!Type:Invst\r\nD1/2'99\r\nYAcme Fund\r\n^\r\n");
   const std::string record = "!Type:Invst\r\nD1/2'99\r\nYAcme Fund\r\n^\r\n";
 
-  EXPECT_TRUE(WindowRun({"window", root_ + "/bom.qif", out_, "", "", MessageIcon::None, ""})
-                  .empty());
+  EXPECT_TRUE(
+      WindowRun({"window", root_ + "/bom.qif", out_, "", "", MessageIcon::None, ""}).empty());
   EXPECT_EQ(ReadFile(out_ + "/AcmeFund.qif"), record);
   fs::remove(out_ + "/AcmeFund.qif");
   const CliResult companion = RunCli({"--output-dir", out_, "bom.qif"}, root_);

@@ -40,7 +40,8 @@ TEST(MessageBoxTest, ShowsTheTextsAsGivenAndIsWideEnoughForItsTitle) {
 
 // A command given in the explanation can be read, and copied, whole.
 TEST(MessageBoxTest, AnExplanationsLineOfUpToEightyCharactersStaysWhole) {
-  const QString command = QStringLiteral("kxcorvane-cli --no-limits /home/someone/exports/history.qif");
+  const QString command =
+      QStringLiteral("kxcorvane-cli --no-limits /home/someone/exports/history.qif");
   const std::unique_ptr<QMessageBox> box = ui::NewMessageBox(
       nullptr, {QStringLiteral("Error 6"), MessageIcon::Critical, QStringLiteral("KXCorvane"),
                 QStringLiteral("To sort it, run:\n") + command});
@@ -52,13 +53,14 @@ TEST(MessageBoxTest, AnExplanationsLineOfUpToEightyCharactersStaysWhole) {
 }
 
 TEST(MessageBoxTest, AnInformationBoxHasItsIconAndABoxWithoutExplanationNone) {
-  const std::unique_ptr<QMessageBox> information = ui::NewMessageBox(
-      nullptr, {QStringLiteral("Nothing found."), MessageIcon::Information, QStringLiteral("KXCorvane")});
+  const std::unique_ptr<QMessageBox> information =
+      ui::NewMessageBox(nullptr, {QStringLiteral("Nothing found."), MessageIcon::Information,
+                                  QStringLiteral("KXCorvane")});
   EXPECT_EQ(information->icon(), QMessageBox::Information);
   EXPECT_EQ(information->informativeText(), QString());
-  const std::unique_ptr<QMessageBox> plain = ui::NewMessageBox(
-      nullptr, {QStringLiteral("Error 53 File not found\nin OpenFiles module."), MessageIcon::None,
-                QStringLiteral("KXCorvane")});
+  const std::unique_ptr<QMessageBox> plain =
+      ui::NewMessageBox(nullptr, {QStringLiteral("Error 53 File not found\nin OpenFiles module."),
+                                  MessageIcon::None, QStringLiteral("KXCorvane")});
   EXPECT_EQ(plain->icon(), QMessageBox::NoIcon);
 }
 
