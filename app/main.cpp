@@ -2,22 +2,75 @@
 #include "drive_list.h"
 #include "frm_corvane.h"
 #include "qt_desktop.h"
+#include "version.h"
+#include "window_command_line.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using corvane::app::WindowCommandLine;
+using corvane::app::WindowRequest;
+
+constexpr int kExitUsage = 2;
+
+// Help or version text that did not reach standard output (a full disk, a
+// closed descriptor) must not look like success to a script.
+int PrintAndEnd(const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (written && std::fclose(stdout) == 0)
+    return 0;
+  std::fprintf(stderr, "kxcorvane: cannot write to standard output: %s\n",
+               std::strerror(errno));
+  return kExitUsage;
+}
+
+// Everything but a start of the window.
+int Answer(const WindowCommandLine& line) {
+  switch (line.request) {
+  case WindowRequest::Help:
+    return PrintAndEnd(corvane::app::WindowUsageText());
+  case WindowRequest::Version:
+    return PrintAndEnd("KX Corvane V" + corvane::VersionText() + "\n");
+  case WindowRequest::UsageError:
+  case WindowRequest::Start:
+    break;
+  }
+  std::fprintf(stderr, "kxcorvane: %s\nTry 'kxcorvane --help' for more information.\n",
+               line.error.c_str());
+  return kExitUsage;
+}
+
+} // namespace
 
 // The desktop opens a QIF file with the program by naming it as the only
-// argument: it starts as the input file, as if chosen in the dialog.
+// argument: it starts as the input file, as if chosen in the dialog. Help
+// and version are answered before Qt starts, so they need no display.
 int main(int argc, char** argv) {
+  const WindowCommandLine early =
+      corvane::app::ParseWindowCommandLine({argv + 1, argv + argc}, true);
+  if (early.request != WindowRequest::Start)
+    return Answer(early);
+
   QApplication application(argc, argv);
+  const WindowCommandLine line =
+      corvane::app::ParseWindowCommandLine({argv + 1, argv + argc}, false);
+  if (line.request != WindowRequest::Start)
+    return Answer(line);
+
   const corvane::DesktopLanguage language(QLocale::system());
   corvane::ui::QtDesktop desktop;
   corvane::ui::frmCorvane window(desktop, QDir::currentPath(), corvane::ui::UserVolumeRoots());
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1)
-    window.TakeInputFile(QFileInfo(arguments.at(1)).absoluteFilePath());
   window.show();
+  if (!line.file.empty())
+    window.TakeStartFile(QFileInfo(QFile::decodeName(QByteArray::fromStdString(line.file)))
+                             .absoluteFilePath());
   return QApplication::exec();
 }

@@ -33,8 +33,9 @@ public:
                                         const QString&) override {
     return input_;
   }
-  void ShowMessage(QWidget*, const QString& text, corvane::MessageIcon, const QString& title) override {
-    std::fprintf(stderr, "unexpected message: %s: %s\n", qPrintable(title), qPrintable(text));
+  void ShowMessage(QWidget*, const corvane::ui::BoxMessage& message) override {
+    std::fprintf(stderr, "unexpected message: %s: %s\n", qPrintable(message.title),
+                 qPrintable(message.text));
   }
   void ShowAboutBox(QWidget*) override {}
   bool OpenInTextEditor(const QString&) override { return true; }

@@ -2,10 +2,10 @@
 
 #include "engine.h"
 #include "host.h"
-#include "message_note.h"
 #include "progress_line.h"
 #include "run_outcome.h"
 
+#include <optional>
 #include <string>
 
 namespace corvane::cli {
@@ -32,29 +32,28 @@ public:
   void SetViewLogEnabled(bool) override {}
 
   void SetPanelText(std::string_view key, std::string_view text) override;
-  void SetCell(int row, int column, std::string_view text) override;
+  void SetCell(int, int, std::string_view) override {}
   void AppendRow() override {}
   void ResetGrid() override {}
   void PumpEvents() override;
   void WaitingOnInput() override;
 
-  void ShowMessage(std::string_view text, MessageIcon icon,
-                   std::string_view title) override;
+  void ShowMessage(const MessageReport& report) override;
+  void ShowNothingFound(const NothingFoundReport& report) override;
   ClockReading Now() override;
 
 private:
   RunOutcome OutcomeOfRun();
   void TakeInterrupt();
-  RunFacts FactsNow();
   static void PutError(const std::string& line);
 
   std::string inputFile_;
   std::string outputDir_;
   bool append_;
   std::string runCaption_ = "Run";
-  /// The security file name the output stage put into the grid last.
-  std::string securityFileName_;
   ProgressLine progress_;
+  /// Said after the run's outcome, as a warning.
+  std::optional<NothingFoundReport> nothingFound_;
   bool messageShown_ = false;
   bool stopClicked_ = false;
   Engine engine_; // last: it holds on to everything above

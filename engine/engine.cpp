@@ -36,22 +36,20 @@ void Engine::RunClicked() {
     return;
 
   running_ = true;
+  openedFiles_ = false;
+  bool foundNothing = false;
   try {
-    Run();
-  } catch (const RunError& error) {
-    host_.ShowMessage(error.MessageStart() + " in cmdRun.", MessageIcon::Critical,
-                      "KX Corvane cmdRun");
-    try {
-      files_.CloseAll();
-    } catch (const RunError&) {
-      // The run has already been reported as failed.
-    }
+    foundNothing = Run();
+  } catch (...) {
+    ReportRunError(HandledError());
   }
   running_ = false;
   host_.SetRunCaption(kRunCaption);
+  if (foundNothing)
+    host_.ShowNothingFound(NothingFound());
 }
 
-void Engine::Run() {
+bool Engine::Run() {
   host_.SetRunCaption(kStopCaption);
   host_.SetViewLogCaption("View Log");
   host_.SetViewLogEnabled(false);
@@ -60,18 +58,50 @@ void Engine::Run() {
   Main::StopFlag = false;
 
   if (!OpenFiles())
-    return;
+    return false;
+  openedFiles_ = true;
   log_.PrintLogHeader();
-  if (reader_.ReadInputFile()) {
+  const bool readToEnd = reader_.ReadInputFile();
+  if (readToEnd) {
     log_.WriteOutHeader();
     writer_.WriteOutput();
   }
   log_.PrintSig();
   files_.CloseAll();
   host_.SetViewLogEnabled(true);
+  return readToEnd && store_.TransCount == 0;
 }
 
+void Engine::ReportRunError(const RunError& error) {
+  MessageReport report = ReportOf(error, RunStage::Run, store_);
+  report.text = error.MessageStart() + " in cmdRun.";
+  report.icon = MessageIcon::Critical;
+  report.title = "KX Corvane cmdRun";
+  if (openedFiles_) {
+    report.file = FileRole::Log;
+    report.path = store_.LogFileName;
+  }
+  host_.ShowMessage(report);
+  try {
+    files_.CloseAll();
+  } catch (const RunError&) {
+    // The run has already been reported as failed.
+  }
+}
+
+NothingFoundReport Engine::NothingFound() const {
+  NothingFoundReport report;
+  report.input = store_.InputPath;
+  report.lineCount = store_.LineCount;
+  report.nearMissHeader = reader_.NearMissHeader();
+  report.nearMissLine = reader_.NearMissLine();
+  return report;
+}
+
+// As a kill would: the security file being written keeps what it held
+// before this run, rather than becoming the fragment written so far.
 void Engine::CloseAllFiles() {
+  files_.Abandon(SecurityWriter::kFileNumber);
   try {
     files_.CloseAll();
   } catch (const RunError&) {
@@ -81,20 +111,27 @@ void Engine::CloseAllFiles() {
 
 bool Engine::OpenFiles() {
   bool openedInput = false;
+  std::string logPath;
   try {
-    const std::string inputPath = host_.InputFileText();
+    store_.InputPath = host_.InputFileText();
     store_.OutPath = host_.OutputPathText();
     if (store_.OutPath.empty() || store_.OutPath.back() != '/')
       store_.OutPath += '/';
-    files_.Open(kInputFile, inputPath, OpenMode::Input);
+    store_.Appending = host_.AppendTicked();
+    files_.Open(kInputFile, store_.InputPath, OpenMode::Input);
     openedInput = true;
-    const std::string logPath = Main::LogPathFor(store_.OutPath, inputPath);
+    logPath = Main::LogPathFor(store_.OutPath, store_.InputPath);
     files_.Open(kLogFile, logPath, OpenMode::Append);
     store_.LogFileName = logPath;
     return true;
-  } catch (const RunError& error) {
-    host_.ShowMessage(error.MessageStart() + "\r\nin OpenFiles module.",
-                      MessageIcon::None, kAppTitle);
+  } catch (...) {
+    const RunError error = HandledError();
+    MessageReport report = ReportOf(error, RunStage::Opening, store_);
+    report.text = error.MessageStart() + "\r\nin OpenFiles module.";
+    report.title = kAppTitle;
+    report.file = openedInput ? FileRole::Log : FileRole::Input;
+    report.path = openedInput ? logPath : store_.InputPath;
+    host_.ShowMessage(report);
     if (openedInput)
       files_.Close(kInputFile);
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_table.h"
+#include "message_report.h"
 #include "process_log.h"
 #include "qif_reader.h"
 #include "run_limits.h"
@@ -32,18 +33,22 @@ public:
   /// failure the user has been told and no file of the run is open.
   bool OpenFiles();
 
-  /// Closes every file of the run, each keeping what was written to it so
-  /// far: for a program that ends in the middle of a run.
+  /// Closes every file of the run, for a program that ends in the middle of
+  /// one: the log and the input keep what was written to them so far, and
+  /// an unfinished security file is abandoned, keeping what it held before.
   void CloseAllFiles();
 
   Store& store() { return store_; }
-  /// The run's open files, for a host that wants to tell which of them a
-  /// message is about.
+  /// The run's files, as they stand.
   const FileTable& files() const { return files_; }
   bool running() const { return running_; }
 
 private:
-  void Run();
+  /// The run's steps; true when it read its whole input and found no
+  /// investment transaction.
+  bool Run();
+  void ReportRunError(const RunError& error);
+  NothingFoundReport NothingFound() const;
 
   Host& host_;
   Store store_;
@@ -52,6 +57,8 @@ private:
   QifReader reader_;
   SecurityWriter writer_;
   bool running_ = false;
+  /// Whether the run in progress got its input and its log open.
+  bool openedFiles_ = false;
 };
 
 } // namespace corvane

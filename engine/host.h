@@ -1,11 +1,11 @@
 #pragma once
 
+#include "message_report.h"
+
 #include <string>
 #include <string_view>
 
 namespace corvane {
-
-enum class MessageIcon { None, Critical };
 
 /// The date and time texts of one moment, as the user's locale writes them.
 struct ClockReading {
@@ -25,7 +25,8 @@ public:
   virtual std::string InputFileText() = 0;
   /// The output path box: the chosen output folder.
   virtual std::string OutputPathText() = 0;
-  /// Whether "Append to existing QIF files" is ticked right now.
+  /// Whether "Append to existing QIF files" is ticked. A run asks once,
+  /// when it opens its files.
   virtual bool AppendTicked() = 0;
 
   virtual std::string RunCaption() = 0;
@@ -50,9 +51,13 @@ public:
   /// Stop and closing the window still work while the input is silent.
   virtual void WaitingOnInput() {}
 
-  /// A modal message with an OK button; returns when the user closed it.
-  virtual void ShowMessage(std::string_view text, MessageIcon icon,
-                           std::string_view title) = 0;
+  /// A modal message with an OK button, its text, icon and title as
+  /// `report` gives them; returns when the user closed it. The rest of the
+  /// report says what the message is about.
+  virtual void ShowMessage(const MessageReport& report) = 0;
+  /// At the end of a run that read its whole input and found no investment
+  /// transaction in it, after the run's files were closed.
+  virtual void ShowNothingFound(const NothingFoundReport&) {}
 
   virtual ClockReading Now() = 0;
 };

@@ -51,7 +51,7 @@ void ProcessLog::PrintLogHeader() {
   const std::string title = now.longDate + "   " + now.time + "     " +
                             "KX Corvane V" + VersionText() + " Processing Log";
   std::string output = "OutFilePath= " + host_.OutputPathText();
-  if (host_.AppendTicked())
+  if (store_.Appending)
     output += " (Appending)";
 
   WriteLine(std::string(80, '='));

@@ -2,18 +2,20 @@
 
 #include "file_table.h"
 #include "host.h"
+#include "message_report.h"
 #include "process_log.h"
 #include "run_error.h"
 #include "stop_flag.h"
 #include "store.h"
 
 #include <array>
-#include <new>
 
 namespace corvane {
 namespace {
 
 constexpr std::string_view kInvestmentHeader = "!Type:Invst";
+// Some programs put it before a UTF-8 file's first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The field entry of each code byte; null for codes that store nothing.
 using FieldTable = std::array<const QifField*, 256>;
@@ -37,6 +39,16 @@ std::string_view TrimBlanks(std::string_view line) {
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
+// "!type:invst" or "! Type : Invst": a header meant as the investment
+// header, which the reading rule, exact to the letter, does not take.
+bool MissesInvestmentHeaderNarrowly(std::string_view trimmed) {
+  std::string squeezed;
+  for (const char c : trimmed)
+    if (c != ' ' && c != '\t')
+      squeezed += UpperAscii(c);
+  return squeezed == "!TYPE:INVST";
+}
+
 } // namespace
 
 QifReader::QifReader(Host& host, Store& store, FileTable& files, ProcessLog& log)
@@ -48,12 +60,10 @@ bool QifReader::ReadInputFile() {
     result = ReadLines();
     log_.PrintCounters();
     return result;
-  } catch (const RunError& error) {
-    ReportError(error);
-  } catch (const std::bad_alloc&) {
-    // Only memory bounds a run without limits; running out is an error of
-    // the reading like any other, not the end of the program.
-    ReportError(RunError(ErrorKind::OutOfMemory));
+  } catch (...) {
+    // Running out of memory is an error of the reading like any other, not
+    // the end of the program: only memory bounds a run without limits.
+    ReportError(HandledError());
   }
   // The counters line follows the error line. Should it fail again, that
   // goes to the run's own handler instead of round this one once more.
@@ -63,8 +73,11 @@ bool QifReader::ReadInputFile() {
 
 bool QifReader::ReadLines() {
   inInvst_ = false;
+  nearMissHeader_.clear();
+  nearMissLine_ = 0;
   std::string line;
   for (;;) {
+    lineInHand_ = store_.LineCount + 1;
     if (files_.AtEnd(kFileNumber))
       return !Main::StopFlag;
     if (Main::StopFlag)
@@ -74,13 +87,16 @@ bool QifReader::ReadLines() {
     // A Stop taken while the line was awaited: the part read does not count.
     if (Main::StopFlag)
       return false;
-    store_.limits().Increment(store_.LineCount);
+    store_.limits().Increment(store_.LineCount, Ceiling::Lines);
     host_.SetPanelText("Lines", "Lines: " + std::to_string(store_.LineCount));
 
-    const std::string_view trimmed = TrimBlanks(line);
+    std::string_view text = line;
+    if (lineInHand_ == 1 && text.starts_with(kByteOrderMark))
+      text.remove_prefix(kByteOrderMark.size());
+    const std::string_view trimmed = TrimBlanks(text);
     const char code = trimmed.empty() ? '\0' : UpperAscii(trimmed.front());
     if (code == '!')
-      inInvst_ = trimmed == kInvestmentHeader;
+      NoteHeader(trimmed);
     if (!inInvst_)
       continue;
 
@@ -90,13 +106,21 @@ bool QifReader::ReadLines() {
   }
 }
 
+void QifReader::NoteHeader(std::string_view trimmed) {
+  inInvst_ = trimmed == kInvestmentHeader;
+  if (inInvst_ || !nearMissHeader_.empty() || !MissesInvestmentHeaderNarrowly(trimmed))
+    return;
+  nearMissHeader_ = trimmed;
+  nearMissLine_ = lineInHand_;
+}
+
 void QifReader::HandleFieldLine(char code, std::string_view value) {
   const QifField* const entry = FieldsByCode()[static_cast<unsigned char>(code)];
   if (entry == nullptr)
     return;
 
   if (code == 'D') {
-    store_.limits().Increment(store_.TransCount);
+    store_.limits().Increment(store_.TransCount, Ceiling::Transactions);
     host_.SetPanelText("Trans", "Trans: " + std::to_string(store_.TransCount));
   }
   TransRec& transaction = store_.Transactions(store_.TransCount);
@@ -106,9 +130,17 @@ void QifReader::HandleFieldLine(char code, std::string_view value) {
 }
 
 void QifReader::ReportError(const RunError& error) {
-  const std::string text = error.MessageStart() + " in ReadInputFile.";
-  host_.ShowMessage(text, MessageIcon::Critical, "KX Corvane ReadInputFile");
-  log_.WriteLine(text);
+  MessageReport report = ReportOf(error, RunStage::Reading, store_);
+  report.text = error.MessageStart() + " in ReadInputFile.";
+  report.icon = MessageIcon::Critical;
+  report.title = "KX Corvane ReadInputFile";
+  report.file = FileRole::Input;
+  report.path = store_.InputPath;
+  report.line = lineInHand_;
+  if (error.Kind() == ErrorKind::LineTooLong)
+    report.hit = {Ceiling::LineLength, static_cast<Count>(FileTable::kMaxLineLength)};
+  host_.ShowMessage(report);
+  log_.WriteLine(report.text);
 }
 
 } // namespace corvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "run_limits.h"
+
+#include <string>
 #include <string_view>
 
 namespace corvane {
@@ -22,8 +25,15 @@ public:
   /// are shown and logged here; the counters line ends every call.
   bool ReadInputFile();
 
+  /// The first header of the latest reading that misses "!Type:Invst" only
+  /// in letter case or in blanks and tabs, as trimmed; "" for none.
+  const std::string& NearMissHeader() const { return nearMissHeader_; }
+  /// Its line, counted from 1.
+  Count NearMissLine() const { return nearMissLine_; }
+
 private:
   bool ReadLines();
+  void NoteHeader(std::string_view trimmed);
   void HandleFieldLine(char code, std::string_view value);
   void ReportError(const RunError& error);
 
@@ -32,6 +42,10 @@ private:
   FileTable& files_;
   ProcessLog& log_;
   bool inInvst_ = false;
+  /// The line being read or handled, counted from 1.
+  Count lineInHand_ = 0;
+  std::string nearMissHeader_;
+  Count nearMissLine_ = 0;
 };
 
 } // namespace corvane

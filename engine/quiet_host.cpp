@@ -7,8 +7,8 @@ namespace corvane {
 QuietHost::QuietHost(std::string inputFile, std::string outputPath)
     : inputFile(std::move(inputFile)), outputPath(std::move(outputPath)) {}
 
-void QuietHost::ShowMessage(std::string_view text, MessageIcon, std::string_view title) {
-  messages.push_back(std::string(title) + ": " + std::string(text));
+void QuietHost::ShowMessage(const MessageReport& report) {
+  messages.push_back(report.title + ": " + report.text);
 }
 
 ClockReading QuietHost::Now() { return {"Monday, January 1, 2024", "9:00 AM"}; }

@@ -32,7 +32,7 @@ public:
   void PumpEvents() override {}
 
   /// Keeps the message as "title: text" in `messages`.
-  void ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) override;
+  void ShowMessage(const MessageReport& report) override;
   /// Monday, January 1, 2024, 9:00 AM, whenever asked.
   ClockReading Now() override;
 

@@ -1,6 +1,8 @@
 #include "run_error.h"
 
 #include <array>
+#include <exception>
+#include <new>
 
 namespace corvane {
 namespace {
@@ -35,8 +37,8 @@ const ErrorEntry& Lookup(ErrorKind kind) {
 
 } // namespace
 
-RunError::RunError(ErrorKind kind)
-    : std::runtime_error(Lookup(kind).description), kind_(kind) {}
+RunError::RunError(ErrorKind kind, CeilingHit hit)
+    : std::runtime_error(Lookup(kind).description), kind_(kind), hit_(hit) {}
 
 int RunError::Number() const { return Lookup(kind_).number; }
 
@@ -44,6 +46,16 @@ std::string RunError::Description() const { return Lookup(kind_).description; }
 
 std::string RunError::MessageStart() const {
   return "Error " + std::to_string(Number()) + " " + Description();
+}
+
+RunError HandledError() {
+  try {
+    throw;
+  } catch (const RunError& error) {
+    return error;
+  } catch (const std::bad_alloc&) {
+    return RunError(ErrorKind::OutOfMemory);
+  }
 }
 
 } // namespace corvane

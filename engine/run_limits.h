@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run_error.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -17,12 +19,13 @@ struct Limits {
   /// Table indexes run from 1 to this.
   Count tableSize;
 
-  /// Adds 1 to a counter; raises Overflow beyond counterMax and leaves the
-  /// counter unchanged.
-  void Increment(Count& counter) const;
+  /// Adds 1 to a counter; raises Overflow beyond counterMax, naming
+  /// `ceiling`, and leaves the counter unchanged.
+  void Increment(Count& counter, Ceiling ceiling) const;
 
-  /// Raises OutOfRange unless 1 <= index <= tableSize.
-  void CheckTableIndex(long long index) const;
+  /// Raises OutOfRange unless 1 <= index <= tableSize; above the table it
+  /// names `ceiling`.
+  void CheckTableIndex(long long index, Ceiling ceiling) const;
 };
 
 /// 16-bit signed counters and tables of 5000 entries.

@@ -3,6 +3,7 @@
 #include "file_naming.h"
 #include "file_table.h"
 #include "host.h"
+#include "message_report.h"
 #include "paths.h"
 #include "process_log.h"
 #include "run_error.h"
@@ -30,11 +31,17 @@ void SecurityWriter::WriteOutput() {
       else
         log_.WriteLine(ProcessLog::WriteFailureLine(security.Name));
     }
-  } catch (const RunError& error) {
+  } catch (...) {
+    const RunError error = HandledError();
+    MessageReport report = ReportOf(error, RunStage::OutputStage, store_);
     // Unlike the other handlers' texts, this one has no blank before "in".
-    const std::string text = error.MessageStart() + "in WriteOutput.";
-    host_.ShowMessage(text, MessageIcon::Critical, "KX Corvane WriteOutput");
-    log_.WriteLine(text);
+    report.text = error.MessageStart() + "in WriteOutput.";
+    report.icon = MessageIcon::Critical;
+    report.title = "KX Corvane WriteOutput";
+    report.file = FileRole::OutputFolder;
+    report.path = report.outputFolder;
+    host_.ShowMessage(report);
+    log_.WriteLine(report.text);
   }
 }
 
@@ -44,7 +51,7 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
     const std::string path = store_.OutPath + FileName;
     // A name an earlier security of this run has written gathers the later
     // security's records after the earlier's, instead of replacing them.
-    const bool append = host_.AppendTicked() || written_.contains(FileName);
+    const bool append = store_.Appending || written_.contains(FileName);
     // Only a file that is there already is appended to: a missing one is
     // written as new, so that it only ever appears complete, header and all.
     const bool existed = append && Main::FileExists(path);
@@ -57,10 +64,17 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
     files_.Close(kFileNumber);
     written_.insert(FileName);
     return true;
-  } catch (const RunError& error) {
-    host_.ShowMessage(error.MessageStart() + "\r\nin WriteQIF module.",
-                      MessageIcon::None, kAppTitle);
+  } catch (...) {
+    const RunError error = HandledError();
+    // Before the message: while it waits for the user, the program may be
+    // ended, and the file must be as it was by then.
     files_.Abandon(kFileNumber);
+    MessageReport report = ReportOf(error, RunStage::SecurityFile, store_);
+    report.text = error.MessageStart() + "\r\nin WriteQIF module.";
+    report.title = kAppTitle;
+    report.file = FileRole::SecurityFile;
+    report.path = store_.OutPath + FileName;
+    host_.ShowMessage(report);
     return false;
   }
 }

@@ -9,18 +9,18 @@ namespace corvane {
 Store::Store(Host& host, Limits limits) : host_(host), limits_(limits) {}
 
 TransRec& Store::Transactions(long long n) {
-  limits_.CheckTableIndex(n);
+  limits_.CheckTableIndex(n, Ceiling::Transactions);
   return transactions_.At(static_cast<std::size_t>(n - 1));
 }
 
 SecPayRec& Store::Securities(long long s) {
-  limits_.CheckTableIndex(s);
+  limits_.CheckTableIndex(s, Ceiling::Securities);
   return securities_.At(static_cast<std::size_t>(s - 1));
 }
 
 std::int32_t& Store::SecTrans(long long s, long long k) {
-  limits_.CheckTableIndex(s);
-  limits_.CheckTableIndex(k);
+  limits_.CheckTableIndex(s, Ceiling::Securities);
+  limits_.CheckTableIndex(k, Ceiling::FilingsPerSecurity);
   std::vector<std::int32_t>& filings = secTrans_.At(static_cast<std::size_t>(s - 1));
   if (filings.size() < static_cast<std::size_t>(k))
     filings.resize(static_cast<std::size_t>(k));
@@ -33,12 +33,12 @@ void Store::AddSecPay(std::string_view SecPayVal) {
   const auto known = numbers_.find(SecPayVal);
   if (known != numbers_.end()) {
     SecPayRec& security = Securities(known->second);
-    limits_.Increment(security.Qty);
+    limits_.Increment(security.Qty, Ceiling::FilingsPerSecurity);
     SecTrans(known->second, security.Qty) = static_cast<std::int32_t>(TransCount);
     return;
   }
 
-  limits_.Increment(SecPayCount);
+  limits_.Increment(SecPayCount, Ceiling::Securities);
   const Count added = SecPayCount;
   SecPayRec& security = Securities(added);
   security.Qty = 1;

@@ -59,8 +59,15 @@ public:
   Count LineCount = 0;
   Count TransCount = 0;
   Count SecPayCount = 0;
+  /// Input of the latest run, as the input box held it when the run opened
+  /// its files.
+  std::string InputPath;
   /// Output folder of the latest run, always ending in "/".
   std::string OutPath;
+  /// Whether the latest run appends to existing security files: the Append
+  /// box as it stood when the run opened its files. The log's header and
+  /// every security file of the run follow this one value.
+  bool Appending = false;
   /// Full path of the log of the latest run that opened its log.
   std::string LogFileName;
 

@@ -34,6 +34,48 @@ protected:
   }
 };
 
+// Only a run that read its whole input and found no investment transaction
+// says so, once its files are closed and the button reads "Run" again.
+TEST_F(EngineTest, OnlyARunThatReadItsWholeInputAndFoundNothingSaysSo) {
+  struct Case {
+    const char* what;
+    std::string input; // "" for a missing one
+    bool stop;
+    bool foundNothing;
+  };
+  const std::vector<Case> cases = {
+      {"bank records only", Qif({"!Type:Bank", "D1", "^"}), false, true},
+      {"an investment section without transactions", Qif({"!Type:Invst", "^"}), false, true},
+      {"a transaction without a security", Qif({"!Type:Invst", "D1", "^"}), false, false},
+      {"a transaction", Qif({"!Type:Invst", "D1", "YAcme"}), false, false},
+      {"stopped", Qif({"!Type:Invst", "^", "!Type:Bank"}), true, false},
+      {"a reading error", Qif({"!Type:Invst", "YAcme"}), false, false},
+      {"a missing input", "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.calls.clear();
+    host.nothingFound.clear();
+    if (c.input.empty())
+      host.inputFile = dir / "missing.qif";
+    else
+      UseInput(c.input);
+    host.onPump = [this, &c] {
+      if (c.stop && engine.store().LineCount > 0)
+        engine.RunClicked();
+    };
+    Run();
+    EXPECT_EQ(host.nothingFound.size(), c.foundNothing ? 1u : 0u);
+    if (!c.foundNothing)
+      continue;
+    EXPECT_EQ(host.nothingFound[0].lineCount, engine.store().LineCount);
+    EXPECT_EQ(host.calls.back(), "nothing found");
+    EXPECT_EQ(host.calls.end()[-2], "run caption Run");
+    EXPECT_FALSE(engine.files().IsOpen(Engine::kInputFile));
+    EXPECT_FALSE(engine.files().IsOpen(Engine::kLogFile));
+  }
+}
+
 TEST_F(EngineTest, TheLogIsNamedAfterTheInputUpToItsFirstDot) {
   const std::vector<std::pair<std::string, std::string>> names = {
       {"x.qif", "x.log"}, {"a.b.qif", "a.log"}, {"DATA.QIF", "DATA.log"},

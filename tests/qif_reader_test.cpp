@@ -62,6 +62,13 @@ TEST_F(QifReaderTest, OnlyInvestmentSectionsAreCollected) {
       {"LF line ends", "!Type:Invst\nD1\nYAcme\n", 1, {"Acme:1"}},
       {"CR line ends", "!Type:Invst\rD1\rYAcme\r", 1, {"Acme:1"}},
       {"empty file", "", 0, {}},
+      // Some programs start a UTF-8 file with it; only there is it no text.
+      {"byte-order mark before the header", "\xEF\xBB\xBF" + Qif({"!Type:Invst", "D1", "YAcme"}),
+       1, {"Acme:1"}},
+      {"byte-order mark on a line of its own", "\xEF\xBB\xBF" + Qif({"", "!Type:Invst", "D1", "YAcme"}),
+       1, {"Acme:1"}},
+      {"byte-order mark on a later line",
+       Qif({"!Type:Bank"}) + "\xEF\xBB\xBF" + Qif({"!Type:Invst", "D1", "YAcme"}), 0, {}},
   };
   for (const SectionCase& c : cases) {
     testing::ScriptedHost caseHost;
@@ -73,6 +80,46 @@ TEST_F(QifReaderTest, OnlyInvestmentSectionsAreCollected) {
     EXPECT_TRUE(caseHost.messages.empty()) << c.what;
     EXPECT_EQ(caseEngine.store().TransCount, c.transactions) << c.what;
     EXPECT_EQ(SecuritiesOf(caseEngine.store()), c.securities) << c.what;
+  }
+}
+
+// The line count and what the run found are those of the same file without
+// the mark.
+TEST_F(QifReaderTest, AByteOrderMarkCountsNoLineOfItsOwn) {
+  UseInput("\xEF\xBB\xBF" + Qif({"!Type:Invst", "D1", "YAcme", "^"}));
+  Run();
+  EXPECT_EQ(engine.store().LineCount, 4);
+  EXPECT_EQ(engine.store().Transactions(1).Get(TransField::Date), "1");
+}
+
+// A header meant as the investment header but not exactly it starts no
+// section; the run that then finds nothing names the first such header.
+TEST_F(QifReaderTest, AHeaderThatMissesTheInvestmentHeaderNarrowlyIsNamed) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string header;
+    int line;
+  };
+  const std::vector<Case> cases = {
+      {"small letters", Qif({"!Type:Bank", "!type:invst", "D1", "YAcme"}), "!type:invst", 2},
+      {"capitals", Qif({"!TYPE:INVST", "D1"}), "!TYPE:INVST", 1},
+      {"blanks inside", Qif({"  ! Type : Invst  ", "D1"}), "! Type : Invst", 1},
+      {"tabs", Qif({"!Type:\tInvst\t", "D1"}), "!Type:\tInvst\t", 1},
+      {"the first of two", Qif({"!type:invst", "D1", "!TYPE:INVST", "D2"}), "!type:invst", 1},
+      {"another account type", Qif({"!Type:Bank", "D1"}), "", 0},
+      {"more after it", Qif({"!Type:Invst2", "D1"}), "", 0},
+      {"the header itself, with nothing in its section", Qif({"!Type:Invst", "^"}), "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.nothingFound.clear();
+    UseInput(c.input);
+    Run();
+    ASSERT_EQ(host.nothingFound.size(), 1u);
+    EXPECT_EQ(host.nothingFound[0].input, host.inputFile);
+    EXPECT_EQ(host.nothingFound[0].nearMissHeader, c.header);
+    EXPECT_EQ(host.nothingFound[0].nearMissLine, c.line);
   }
 }
 

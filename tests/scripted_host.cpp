@@ -20,10 +20,14 @@ void ScriptedHost::SetViewLogEnabled(bool enabled) {
 }
 
 void ScriptedHost::SetPanelText(std::string_view key, std::string_view text) {
+  if (onPanel)
+    onPanel(key);
   panels[std::string(key)] = text;
 }
 
 void ScriptedHost::SetCell(int row, int column, std::string_view text) {
+  if (onCell)
+    onCell(row, column);
   grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = text;
 }
 
@@ -49,10 +53,17 @@ void ScriptedHost::WaitingOnInput() {
     onWaiting();
 }
 
-void ScriptedHost::ShowMessage(std::string_view text, MessageIcon icon,
-                               std::string_view title) {
-  messages.push_back({std::string(text), icon, std::string(title)});
+void ScriptedHost::ShowMessage(const MessageReport& report) {
+  messages.push_back({report.text, report.icon, report.title});
+  reports.push_back(report);
   calls.push_back("message");
+  if (onMessage)
+    onMessage();
+}
+
+void ScriptedHost::ShowNothingFound(const NothingFoundReport& report) {
+  nothingFound.push_back(report);
+  calls.push_back("nothing found");
 }
 
 std::string ScriptedHost::Cell(int row, int column) const {
@@ -64,7 +75,10 @@ int ScriptedHost::CountOf(const std::string& call) const {
 }
 
 void PrintTo(const ScriptedHost::Message& message, std::ostream* out) {
-  *out << '"' << message.title << "\" (" << (message.icon == MessageIcon::Critical ? "critical" : "no icon")
+  *out << '"' << message.title << "\" ("
+       << (message.icon == MessageIcon::Critical      ? "critical"
+           : message.icon == MessageIcon::Information ? "information"
+                                                      : "no icon")
        << "): \"" << message.text << '"';
 }
 

@@ -38,8 +38,8 @@ public:
   void PumpEvents() override;
   void WaitingOnInput() override;
 
-  void ShowMessage(std::string_view text, MessageIcon icon,
-                   std::string_view title) override;
+  void ShowMessage(const MessageReport& report) override;
+  void ShowNothingFound(const NothingFoundReport& report) override;
   ClockReading Now() override { return clock; }
 
   /// Grid cell text, or "" for a cell never written.
@@ -61,12 +61,22 @@ public:
   std::vector<std::vector<std::string>> grid =
       std::vector<std::vector<std::string>>(14, std::vector<std::string>(2));
   std::vector<Message> messages;
+  /// The whole report behind each message.
+  std::vector<MessageReport> reports;
+  std::vector<NothingFoundReport> nothingFound;
   std::vector<std::string> calls;
 
   /// Runs inside every event pump, after it is recorded.
   std::function<void()> onPump;
+  /// Run before a panel's text or a grid cell is set (where the window
+  /// takes memory, which may run out).
+  std::function<void(std::string_view key)> onPanel;
+  std::function<void(int row, int column)> onCell;
   /// Runs at every slice of a wait for input, after it is recorded.
   std::function<void()> onWaiting;
+  /// Runs at every message, after it is recorded: while the user would
+  /// read it.
+  std::function<void()> onMessage;
 };
 
 /// Shows a message in a test's failure output.

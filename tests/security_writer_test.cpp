@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <new>
 
 namespace corvane {
 namespace {
@@ -79,15 +80,26 @@ TEST_F(SecurityWriterTest, AppendExtendsExistingFilesAndOtherwiseTheyStartAnew) 
   EXPECT_EQ(Output("AcmeCorp.qif"), Qif({"!Type:Invst", "D1", "YAcme Corp", "^"}));
 }
 
-TEST_F(SecurityWriterTest, TheAppendBoxIsReadAgainForEveryFile) {
+// The run reads the Append box once, when it opens its files: a change made
+// while it reads counts from the next run, so the log's header and the
+// files agree on what happened.
+TEST_F(SecurityWriterTest, AnAppendBoxChangedWhileTheRunReadsCountsFromTheNextRun) {
   const std::string old = Qif({"!Type:Invst", "D0", "YAcme", "^"});
-  testing::WriteFile(dir / "Acme.qif", old);
-  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
-  host.onPump = [this] { host.append = true; }; // ticked while the run reads
-  Run();
-  EXPECT_EQ(Output("Acme.qif"), old + Qif({"D1", "YAcme", "^"}));
-  EXPECT_EQ(Output("in.log").find("(Appending)"), std::string::npos)
-      << "the header was written before the box was ticked";
+  const std::string added = Qif({"D1", "YAcme", "^"});
+  for (const bool tickedAtStart : {false, true}) {
+    SCOPED_TRACE(tickedAtStart ? "unticked while reading" : "ticked while reading");
+    testing::WriteFile(dir / "Acme.qif", old);
+    std::filesystem::remove(dir / "in.log");
+    UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+    host.append = tickedAtStart;
+    host.onPump = [this, tickedAtStart] {
+      if (engine.store().LineCount > 0) // not the pump that ends the reset
+        host.append = !tickedAtStart;
+    };
+    Run();
+    EXPECT_EQ(Output("Acme.qif"), tickedAtStart ? old + added : "!Type:Invst\r\n" + added);
+    EXPECT_EQ(Output("in.log").find("(Appending)") != std::string::npos, tickedAtStart);
+  }
 }
 
 // Without Append the second security would otherwise replace the first's
@@ -178,11 +190,18 @@ TEST_F(SecurityWriterTest, AFullDiskLeavesTheFileAsItWasAndGoesOn) {
     std::filesystem::remove(dir / "Small.qif");
     host.messages.clear();
     host.append = append;
+    // The program may end while the message waits for the user.
+    std::string atMessage;
+    host.onMessage = [&] {
+      atMessage = Output("BigFund.qif");
+      EXPECT_FALSE(engine.files().IsOpen(SecurityWriter::kFileNumber));
+    };
     {
       testing::FileSizeLimit full(16 * 1024); // less than BigFund's records
       Run();
     }
     EXPECT_EQ(host.messages, WriteQifError("Error 61 Disk full")) << append;
+    EXPECT_EQ(atMessage, old) << "already as before while the message shows";
     EXPECT_EQ(Output("BigFund.qif"), old) << "byte for byte as before, append " << append;
     EXPECT_EQ(testing::FilesIn(dir.path()),
               (std::set<std::string>{"in.qif", "in.log", "BigFund.qif", "Small.qif"}))
@@ -208,6 +227,48 @@ TEST_F(SecurityWriterTest, AnOutputFolderNearThePathLimitTakesEveryFileItsPathAl
             Qif({"!Type:Invst", "D2", "YBeta", "^"}));
   EXPECT_EQ(testing::FilesIn(host.outputPath),
             (std::set<std::string>{"Acme.qif", "Beta.qif", "in.log"}));
+}
+
+// Memory running out is reported by the handler of the step it runs out
+// in, as any error there; the program goes on.
+TEST_F(SecurityWriterTest, MemoryRunningOutInTheOutputStageIsReportedAsAnError) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "YBeta", "D3", "YGamma"}));
+  const std::string acme = Qif({"!Type:Invst", "D1", "YAcme", "^"});
+  const std::string gamma = Qif({"!Type:Invst", "D3", "YGamma", "^"});
+
+  // While naming Beta's file, outside any security file.
+  host.onCell = [](int row, int column) {
+    if (row == 1 && column == 1)
+      throw std::bad_alloc();
+  };
+  Run();
+  const std::string outputError = "Error 7 Out of memoryin WriteOutput.";
+  EXPECT_EQ(host.messages, Messages({{outputError, MessageIcon::Critical, "KX Corvane WriteOutput"}}));
+  EXPECT_EQ(ResultLines(), (std::vector<std::string>{
+                               "  1  Acme                   Acme.qif                1", outputError}));
+  EXPECT_EQ(Output("Acme.qif"), acme);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Beta.qif"));
+
+  // While writing Beta's file.
+  std::filesystem::remove(dir / "Acme.qif");
+  host.messages.clear();
+  host.onCell = nullptr;
+  bool ranOut = false;
+  host.onPanel = [this, &ranOut](std::string_view key) {
+    if (key == "Sorted" && host.Cell(1, 1) == "Beta.qif" && !ranOut) {
+      ranOut = true;
+      throw std::bad_alloc();
+    }
+  };
+  Run();
+  EXPECT_EQ(host.messages, WriteQifError("Error 7 Out of memory"));
+  EXPECT_EQ(ResultLines(), (std::vector<std::string>{
+                               "  1  Acme                   Acme.qif                1",
+                               "Error processing Beta data.",
+                               "  3  Gamma                  Gamma.qif               1"}));
+  EXPECT_EQ(Output("Gamma.qif"), gamma);
+  EXPECT_EQ(host.runCaption, "Run");
+  EXPECT_TRUE(host.viewLogEnabled);
 }
 
 TEST_F(SecurityWriterTest, ReplacementsThatAKilledRunLeftAreRemovedByTheNext) {

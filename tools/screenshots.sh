@@ -6,6 +6,8 @@
 # About, Tab on to Input file, the file's name in the dialog, Tab on to
 # Run); in English, then in each translated language (German, French,
 # Spanish, Dutch).
+# Then the boxes of two runs that sort nothing: an export longer than the
+# window takes, and a bank export.
 #   tools/screenshots.sh [OUT_DIR]     (default: docs/screenshots)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
@@ -110,3 +112,46 @@ session en_US.UTF-8 ""
 for language in de fr es nl; do
   session "$(full_locale "$language")" "-$language"
 done
+
+# The boxes of two runs that sort nothing, in English: an export longer than
+# the window takes, and a bank export.
+folder="$work/Boxes"
+mkdir "$folder"
+# The household's years over and over: more lines than the window takes.
+for _ in $(seq 160); do cat "$project/examples/household.qif"; done >"$folder/history.qif"
+printf '%s\r\n' '!Type:Bank' "D1/5'24" 'T-12.50' 'PCorner Grocery' '^' >"$folder/bank.qif"
+(cd "$folder" && LANG=en_US.UTF-8 LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+pids+=($!)
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "screenshots.sh: the window did not show" >&2; exit 1; }
+sleep 1
+
+# Runs `file` from the keyboard and saves the box it ends with, titled
+# `title`, as `png`; Enter closes it.
+shoot_box() {
+  local file=$1 title=$2 png=$3 box=""
+  xdotool windowactivate --sync "$window" key alt+i
+  sleep 2
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$file"
+  xdotool key Return
+  sleep 1
+  xdotool windowactivate --sync "$window" key alt+r
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || { echo "screenshots.sh: no box titled $title" >&2; exit 1; }
+  sleep 1
+  import -frame -window "$box" "$out/$png"
+  echo "$out/$png"
+  xdotool windowactivate --sync "$box" key Return
+  sleep 0.5
+}
+shoot_box history.qif "^KX Corvane ReadInputFile\$" over-limit-box.png
+shoot_box bank.qif "^KXCorvane\$" nothing-found-box.png
+ls "$work/Finance" >&2

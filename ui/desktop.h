@@ -10,6 +10,15 @@ class QWidget;
 
 namespace corvane::ui {
 
+/// A message box as the user sees it.
+struct BoxMessage {
+  QString text;
+  MessageIcon icon = MessageIcon::None;
+  QString title;
+  /// Shown below the text, in plain words; empty for none.
+  QString explanation = {};
+};
+
 /// What the window asks of the desktop around it: the modal dialogs and
 /// message boxes that wait for the user, and the programs it starts. The
 /// program uses `QtDesktop`; tests answer in its place, so that no real
@@ -24,8 +33,7 @@ public:
                                                 const QStringList& filters,
                                                 const QString& offered) = 0;
   /// A modal message with an OK button.
-  virtual void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                           const QString& title) = 0;
+  virtual void ShowMessage(QWidget* owner, const BoxMessage& message) = 0;
   /// The program's About box, modal.
   virtual void ShowAboutBox(QWidget* owner) = 0;
   /// Opens `path` in the desktop's text editor without waiting for it;

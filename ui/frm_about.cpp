@@ -213,8 +213,8 @@ void frmAbout::StartSysInfo() {
   } catch (const RunError&) {
     // Told below, as every other failure is.
   }
-  desktop_.ShowMessage(this, QString::fromLatin1(kUnavailable), MessageIcon::None,
-                       QString::fromLatin1(kAppTitle));
+  desktop_.ShowMessage(
+      this, {QString::fromLatin1(kUnavailable), MessageIcon::None, QString::fromLatin1(kAppTitle)});
 }
 
 } // namespace corvane::ui

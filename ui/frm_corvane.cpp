@@ -9,6 +9,7 @@
 #include "fitting_font.h"
 #include "folder_list.h"
 #include "keyed_status_bar.h"
+#include "plain_words.h"
 #include "program_icon.h"
 #include "securities_grid.h"
 #include "stop_flag.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,6 +80,8 @@ bool IsEnter(const QEvent* event) {
 }
 
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+using locale::PlainWords;
 
 // The style frames a focused text box or drop-down list in the highlight
 // colour, but not a list or a grid, whose highlighted entry looks the same
@@ -270,6 +274,17 @@ void frmCorvane::TakeInputFile(const QString& path) {
   Drive1->SetDriveFrom(Dir1->Path());
 }
 
+void frmCorvane::TakeStartFile(const QString& path) {
+  const QFileInfo file(path);
+  if (file.exists() && !file.isDir()) {
+    TakeInputFile(path);
+    return;
+  }
+  desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::StartFileFact(PathBytes(path))),
+                              MessageIcon::None, QString::fromLatin1(kAppTitle),
+                              PlainWords::StartFileExplanation()});
+}
+
 void frmCorvane::txtOutputPath_Change() { autoPath_ = false; }
 
 void frmCorvane::Dir1_Change() { txtOutputPath->setText(Dir1->Path()); }
@@ -314,8 +329,8 @@ void frmCorvane::cmdViewLog_Click() {
   }
   const QString log = QFile::decodeName(QByteArray::fromStdString(engine_.store().LogFileName));
   if (!desktop_.OpenInTextEditor(log))
-    desktop_.ShowMessage(this, tr("No text editor could be started to show the log\n%1").arg(log),
-                         MessageIcon::None, QString::fromLatin1(kAppTitle));
+    desktop_.ShowMessage(this, {tr("No text editor could be started to show the log\n%1").arg(log),
+                                MessageIcon::None, QString::fromLatin1(kAppTitle)});
 }
 
 // Ends the program at once, also in the middle of a run: the run's files
@@ -395,9 +410,19 @@ void frmCorvane::WaitingOnInput() {
   QCoreApplication::processEvents();
 }
 
-void frmCorvane::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
+// The box's text and title are the engine's own; below them the plain
+// words say which file it is about and what to do next.
+void frmCorvane::ShowMessage(const MessageReport& report) {
   RefreshProgress();
-  desktop_.ShowMessage(this, DisplayText(text), icon, DisplayText(title));
+  desktop_.ShowMessage(this, {DisplayText(report.text), report.icon, DisplayText(report.title),
+                              PlainWords::WindowExplanation(report)});
+}
+
+void frmCorvane::ShowNothingFound(const NothingFoundReport& report) {
+  RefreshProgress();
+  desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::NothingFoundFact(report)),
+                              MessageIcon::Information, QString::fromLatin1(kAppTitle),
+                              PlainWords::NothingFoundExplanation(report)});
 }
 
 ClockReading frmCorvane::Now() { return locale::ReadSystemClock(); }
@@ -419,7 +444,7 @@ void frmCorvane::dropEvent(QDropEvent* event) {
 void frmCorvane::TakeDrop(const QMimeData& data) {
   const DroppedFile dropped = ReadDrop(data);
   if (dropped.path.isEmpty()) {
-    desktop_.ShowMessage(this, dropped.refusal, MessageIcon::None, QString::fromLatin1(kAppTitle));
+    desktop_.ShowMessage(this, {dropped.refusal, MessageIcon::None, QString::fromLatin1(kAppTitle)});
     return;
   }
   TakeInputFile(dropped.path);

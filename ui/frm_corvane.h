@@ -41,6 +41,9 @@ public:
   /// Takes `path`, a file's full path, as the input file, as if it had
   /// been chosen in the open-file dialog.
   void TakeInputFile(const QString& path);
+  /// Takes `path`, named on the program's command line, as the input file;
+  /// one that is not there is not taken, and a box says so.
+  void TakeStartFile(const QString& path);
 
   /// Whether choosing an input file still moves the folder list.
   bool AutoPath() const { return autoPath_; }
@@ -62,7 +65,8 @@ public:
   void PumpEvents() override;
   void WaitingOnInput() override;
 
-  void ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) override;
+  void ShowMessage(const MessageReport& report) override;
+  void ShowNothingFound(const NothingFoundReport& report) override;
   ClockReading Now() override;
 
 protected:

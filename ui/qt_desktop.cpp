@@ -3,13 +3,92 @@
 #include "frm_about.h"
 #include "memory_registry.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSpacerItem>
 #include <QUrl>
+#include <algorithm>
 
 namespace corvane::ui {
+namespace {
+
+// What a window manager's title bar holds besides the title: the window's
+// icon and menu, its buttons and the gaps between them, in text heights.
+constexpr int kTitleBarExtras = 8;
+// Lines of an explanation up to this many characters stay whole; longer
+// ones wrap.
+constexpr int kReadingColumns = 80;
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+  case MessageIcon::Critical:
+    return QMessageBox::Critical;
+  case MessageIcon::Information:
+    return QMessageBox::Information;
+  case MessageIcon::None:
+    break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The width a title bar needs to show `title` whole, in the bold face most
+// window managers write titles in.
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(title) + kTitleBarExtras * metrics.height();
+}
+
+// As wide as the explanation's widest line, up to a comfortable reading
+// width: a command given there stays on one line.
+int ExplanationWidth(const QString& explanation) {
+  const QFontMetrics metrics(QApplication::font());
+  int widest = 0;
+  for (const QString& line : explanation.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  return std::min(widest, kReadingColumns * metrics.averageCharWidth());
+}
+
+// Keeps `grid` at least `width` wide from `column` on, below its rows.
+void HoldWidth(QGridLayout* grid, int column, int width) {
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                grid->rowCount(), column, 1, grid->columnCount() - column);
+}
+
+} // namespace
+
+// A message box sizes itself to its texts' longest words, and allows for
+// the title only as much as a title bar without icon and buttons would
+// need; a desktop's title bar then cuts a long title short. Spacers below
+// the texts keep the box as wide as the title bar needs, and the
+// explanation's column as wide as its lines. They go in last: setting a
+// text lays the box out anew.
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, const BoxMessage& message) {
+  auto box = std::make_unique<QMessageBox>(IconOf(message.icon), message.title, message.text,
+                                           QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::PlainText);
+  if (!message.explanation.isEmpty())
+    box->setInformativeText(message.explanation);
+  auto* grid = qobject_cast<QGridLayout*>(box->layout());
+  if (grid == nullptr)
+    return box;
+  HoldWidth(grid, 0, TitleBarWidth(message.title));
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  if (label == nullptr)
+    return box;
+  // Paths may hold anything, "<b>" too: never taken for markup.
+  label->setTextFormat(Qt::PlainText);
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+  HoldWidth(grid, column, ExplanationWidth(message.explanation));
+  return box;
+}
 
 std::optional<QString> QtDesktop::ChooseOpenFile(QWidget* owner, const QString& title,
                                                  const QStringList& filters,
@@ -23,11 +102,8 @@ std::optional<QString> QtDesktop::ChooseOpenFile(QWidget* owner, const QString& 
   return file;
 }
 
-void QtDesktop::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                            const QString& title) {
-  QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  title, text, QMessageBox::Ok, owner);
-  box.exec();
+void QtDesktop::ShowMessage(QWidget* owner, const BoxMessage& message) {
+  NewMessageBox(owner, message)->exec();
 }
 
 void QtDesktop::ShowAboutBox(QWidget* owner) {

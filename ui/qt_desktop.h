@@ -2,7 +2,15 @@
 
 #include "desktop.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace corvane::ui {
+
+/// The message box that shows `message`, not yet shown: wide enough that a
+/// window manager's title bar shows its whole title.
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, const BoxMessage& message);
 
 /// The desktop as Qt reaches it: the platform's own file dialog where it
 /// has one, Qt's message boxes, and the editor the desktop associates with
@@ -12,8 +20,7 @@ public:
   std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& title,
                                         const QStringList& filters,
                                         const QString& offered) override;
-  void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                   const QString& title) override;
+  void ShowMessage(QWidget* owner, const BoxMessage& message) override;
   void ShowAboutBox(QWidget* owner) override;
   bool OpenInTextEditor(const QString& path) override;
   bool StartProgram(const QString& path) override;

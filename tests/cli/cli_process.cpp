@@ -58,8 +58,13 @@ pid_t Start(std::vector<std::string> argv, const std::vector<std::string>& local
 
 CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& workDir,
                        const std::string& outputFile,
+                       const std::vector<std::string>& localeSettings)
+    : CliProcess(KXCORVANE_CLI, args, workDir, outputFile, localeSettings) {}
+
+CliProcess::CliProcess(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& workDir, const std::string& outputFile,
                        const std::vector<std::string>& localeSettings) {
-  std::vector<std::string> argv{KXCORVANE_CLI};
+  std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
 
   posix_spawn_file_actions_t actions;
@@ -124,6 +129,11 @@ std::string OutputOf(const std::string& program, const std::vector<std::string>&
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   return ReadFile(captures / "out");
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& workDir, const std::string& outputFile) {
+  return CliProcess(program, args, workDir, outputFile).Wait();
 }
 
 } // namespace corvane::testing

@@ -33,6 +33,10 @@ public:
   CliProcess(const std::vector<std::string>& args, const std::string& workDir,
              const std::string& outputFile = "",
              const std::vector<std::string>& localeSettings = kUsEnglishDesktop);
+  /// Another program, `program`, started the same way.
+  CliProcess(const std::string& program, const std::vector<std::string>& args,
+             const std::string& workDir, const std::string& outputFile = "",
+             const std::vector<std::string>& localeSettings = kUsEnglishDesktop);
   ~CliProcess();
   CliProcess(const CliProcess&) = delete;
   CliProcess& operator=(const CliProcess&) = delete;
@@ -58,5 +62,8 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& workDi
 /// The standard output of `program`, run to its end without arguments in
 /// the environment the companion gets with `localeSettings`.
 std::string OutputOf(const std::string& program, const std::vector<std::string>& localeSettings);
+/// Runs `program` to its end, as the companion would be run.
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& workDir, const std::string& outputFile = "");
 
 } // namespace corvane::testing

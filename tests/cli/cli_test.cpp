@@ -572,7 +572,8 @@ TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
   EXPECT_EQ(fileResult.err,
             "KXCorvane: Error 61 Disk full\nin WriteQIF module.\n" +
                 Note("big.qif", "the disk is full: the security file " + root_ +
-                                    "/out/BigFund.qif may be incomplete"));
+                                    "/out/BigFund.qif was not written and keeps what it "
+                                    "held before"));
   EXPECT_FALSE(fs::exists(dir_ / "out/BigFund.qif"));
 }
 

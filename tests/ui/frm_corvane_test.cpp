@@ -3,6 +3,7 @@
 #include "frm_corvane.h"
 #include "keyed_status_bar.h"
 #include "run_fixture.h"
+#include "scratch_mount.h"
 #include "scripted_desktop.h"
 #include "securities_grid.h"
 #include "qt_printing.h"
@@ -219,6 +220,44 @@ TEST_F(WindowTest, AFileGivenAtStartIsTakenAsIfChosenInTheDialog) {
   EXPECT_EQ(desktop.dialogs[0].offered, Q(dir / "vol/data/q/in.qif"));
 }
 
+// A file named on the command line that is not there is never taken: the
+// window says so at start, naming it, and the output folder stays put.
+TEST_F(WindowTest, AFileGivenAtStartThatIsNotThereIsSaidAndNotTaken) {
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string fact;
+  };
+  const std::string missing = dir / "vol/data/q/missing.qif";
+  const std::string nowhere = dir / "vol/nowhere/a.qif";
+  const std::string folder = dir / "vol/data/q";
+  const std::vector<Case> cases = {
+      {"missing", missing, "The input " + missing + " does not exist."},
+      {"in a missing folder", nowhere,
+       "The input " + nowhere + " does not exist: there is no folder " + (dir / "vol/nowhere") + "."},
+      {"a folder", folder, "The input " + folder + " is a folder, not a file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop.messages.clear();
+    window.TakeStartFile(Q(c.path));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, Q(c.fact));
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral("KXCorvane"));
+    EXPECT_TRUE(desktop.messages[0].explanation.contains(QStringLiteral("command line")));
+    EXPECT_EQ(Text("txtInputFile"), QString());
+    EXPECT_EQ(Text("txtOutputPath"), start);
+    EXPECT_TRUE(window.AutoPath());
+  }
+
+  desktop.messages.clear();
+  WriteFile(dir / "vol/data/q/in.qif", "");
+  window.TakeStartFile(Q(dir / "vol/data/q/in.qif"));
+  EXPECT_TRUE(desktop.messages.empty()) << "a file that is there is taken without a word";
+  EXPECT_EQ(Text("txtInputFile"), Q(dir / "vol/data/q/in.qif"));
+  EXPECT_EQ(Text("txtOutputPath"), Q(dir / "vol/data/q"));
+}
+
 TEST_F(WindowTest, AFileInTheRootFolderOpensTheRootFolder) {
   ChooseInput("/x.qif");
   EXPECT_EQ(Dir1()->Path(), QStringLiteral("/"));
@@ -375,10 +414,46 @@ TEST_F(WindowRunTest, TheNextRunBringsTheGridBackToFourteenEmptyRows) {
     EXPECT_EQ(Grid()->CellText(row, 0) + Grid()->CellText(row, 1), QString()) << row;
   EXPECT_EQ(Panel("Lines"), QStringLiteral("Lines:"));
   ASSERT_EQ(desktop.messages.size(), 1u);
-  EXPECT_EQ(desktop.messages[0],
-            (ScriptedDesktop::Message{"Error 53 File not found\nin OpenFiles module.",
-                                      MessageIcon::None, "KXCorvane"}));
+  EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Error 53 File not found\nin OpenFiles module."));
+  EXPECT_EQ(desktop.messages[0].title, QStringLiteral("KXCorvane"));
   EXPECT_FALSE(Find<QPushButton>("cmdViewLog")->isEnabled());
+}
+
+TEST_F(WindowRunTest, ARunWithNoInputChosenSaysToChooseOne) {
+  Click("cmdRun");
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Error 53 File not found\nin OpenFiles module."));
+  EXPECT_EQ(desktop.messages[0].explanation,
+            QStringLiteral("No input file is chosen.\n\n"
+                           "Choose the file to sort with Input file, then press Run."));
+}
+
+// The program may be ended while a security file's message waits for the
+// user: that file is then exactly as it was before the run, whether it was
+// being written anew or appended to.
+TEST_F(WindowRunTest, ExitWhileASecurityFilesMessageShowsLeavesTheFileAsItWas) {
+  std::string input = Qif({"!Type:Invst"});
+  for (int n = 1; n <= 600; ++n)
+    input += Qif({"D" + std::to_string(n), "YBig Fund", "MA memo long enough to fill pages"});
+  UseInput(input);
+  testing::ScratchMount disk(dir / "disk", 16 * 1024);
+  if (!disk.mounted())
+    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  fs::create_symlink(dir / "disk/BigFund.qif", data / "BigFund.qif");
+  const std::string old = Qif({"!Type:Invst", "D0", "YBig Fund", "^"});
+  desktop.onMessage = [this] { Click("cmdExit"); };
+
+  for (const bool append : {false, true}) {
+    SCOPED_TRACE(append ? "appending" : "anew");
+    WriteFile(dir / "disk/BigFund.qif", old);
+    Find<QCheckBox>("OptAppend")->setChecked(append);
+    EXPECT_EXIT(Click("cmdRun"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadFile(dir / "disk/BigFund.qif"), old);
+    EXPECT_EQ(testing::FilesIn(dir / "disk"), std::set<std::string>{"BigFund.qif"})
+        << "no replacement left behind";
+    EXPECT_TRUE(Log().ends_with("-----------------------------------------------------\r\n"))
+        << "the log keeps its whole lines";
+  }
 }
 
 // A click that waited while the button read "Stop" must not start a second

@@ -15,9 +15,10 @@ std::optional<QString> ScriptedDesktop::ChooseOpenFile(QWidget*, const QString& 
   return answer;
 }
 
-void ScriptedDesktop::ShowMessage(QWidget*, const QString& text, MessageIcon icon,
-                                  const QString& title) {
-  messages.push_back({text, icon, title});
+void ScriptedDesktop::ShowMessage(QWidget*, const ui::BoxMessage& message) {
+  messages.push_back({message.text, message.icon, message.title, message.explanation});
+  if (onMessage)
+    onMessage();
 }
 
 void ScriptedDesktop::ShowAboutBox(QWidget*) { ++aboutBoxes; }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,14 +24,14 @@ public:
     QString text;
     MessageIcon icon;
     QString title;
+    QString explanation = {};
     bool operator==(const Message&) const = default;
   };
 
   std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& title,
                                         const QStringList& filters,
                                         const QString& offered) override;
-  void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                   const QString& title) override;
+  void ShowMessage(QWidget* owner, const ui::BoxMessage& message) override;
   void ShowAboutBox(QWidget* owner) override;
   bool OpenInTextEditor(const QString& path) override;
   bool StartProgram(const QString& path) override;
@@ -40,6 +41,9 @@ public:
   std::deque<QString> dialogAnswers;
   bool editorStarts = true;
   bool programsStart = true;
+  /// Runs at every message, after it is recorded: while the user would
+  /// read it.
+  std::function<void()> onMessage;
 
   std::vector<DialogCall> dialogs;
   std::vector<Message> messages;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "message_report.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+
+namespace corvane::locale {
+
+/// The plain words a person reads about a run's messages, made once from
+/// the run's reports and shown by both programs: the window below a message
+/// box's own text, the companion on the line after it. Every text goes
+/// through tr(), so that it can be translated.
+class PlainWords {
+  Q_DECLARE_TR_FUNCTIONS(PlainWords)
+
+public:
+  /// What the message is about and what happened, naming the file or
+  /// folder, as a clause: "the output folder /tmp/out does not exist".
+  static QString Fact(const MessageReport& report);
+  /// What to do next in the window, in whole sentences.
+  static QString WindowAdvice(const MessageReport& report);
+  /// What the window shows below a message box's text and title: the fact
+  /// as a sentence, then the advice.
+  static QString WindowExplanation(const MessageReport& report);
+  /// The companion's line after a message, without its line end:
+  /// "kxcorvane-cli: a.qif: " and the fact.
+  static QString CompanionNote(const MessageReport& report);
+
+  /// A run that found nothing to sort: its input, and a header that nearly
+  /// was "!Type:Invst" where there was one, as a clause.
+  static QString NothingFoundFact(const NothingFoundReport& report);
+  /// What the window shows below the fact: what the program looks for, and
+  /// what to do next.
+  static QString NothingFoundExplanation(const NothingFoundReport& report);
+  /// The companion's warning line after such a run.
+  static QString CompanionWarning(const NothingFoundReport& report);
+
+  /// A file named on the window's command line that is not there (or is a
+  /// folder), as a clause.
+  static QString StartFileFact(const std::string& path);
+  /// What the window shows below that fact.
+  static QString StartFileExplanation();
+
+  /// A clause as a sentence: a capital first letter and a full stop.
+  static QString Sentence(const QString& clause);
+  /// How the companion names an input: its file name, or the whole path
+  /// when that ends in "/".
+  static std::string InputName(const std::string& input);
+};
+
+} // namespace corvane::locale

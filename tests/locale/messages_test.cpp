@@ -1,0 +1,310 @@
+// Both programs over the same failures: the window's box keeps its own text
+// and title, and says below them, in plain words, what the companion says
+// on the line after the same text.
+
+#include "cli_process.h"
+#include "folder_list.h"
+#include "frm_corvane.h"
+#include "qt_printing.h"
+#include "scratch_mount.h"
+#include "scripted_desktop.h"
+#include "temp_dir.h"
+
+#include <QPushButton>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace corvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Two investment transactions, of Acme Fund and Beta Corp, after a bank one.
+constexpr const char* kInput = "!Type:Bank\r\nD1/1'99\r\nT100.00\r\n^\r\n"
+                               "!Type:Invst\r\nD1/2'99\r\nNBuy\r\nYAcme Fund\r\nQ5\r\n^\r\n"
+                               "D1/3'99\r\nNSell\r\nYBeta Corp\r\nQ2\r\n^\r\n";
+
+// `count` copies of `line` after `head`, CR LF each.
+std::string Lines(const std::string& head, const std::string& line, int count) {
+  std::string text = head;
+  for (int i = 0; i < count; ++i)
+    text += line + "\r\n";
+  return text;
+}
+
+std::string NumberedSecurities(int count) {
+  std::string text = "!Type:Invst\r\nD1/2'99\r\n";
+  for (int i = 1; i <= count; ++i)
+    text += "YFund " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+// The plain words as the window writes them: one sentence.
+QString Sentence(const std::string& words) {
+  return Q(words).left(1).toUpper() + Q(words).mid(1) + QLatin1Char('.');
+}
+
+std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// One failure, and what both programs say of it.
+struct Row {
+  const char* what;
+  std::string input;
+  std::string output;
+  std::string text; // the box's own text
+  std::string title;
+  MessageIcon icon;
+  std::string words;       // the plain words, as the companion writes them
+  std::string advice = {}; // part of what the window says to do next
+  std::function<void()> beforeWindowRun = {};
+};
+
+class MessagesTest : public ::testing::Test {
+protected:
+  MessagesTest() {
+    WriteFile(root_ + "/a.qif", kInput);
+    fs::create_directory(root_ + "/out");
+  }
+
+  // The boxes the window shows over a run of `input` into `output`, each
+  // answered at once.
+  std::vector<ScriptedDesktop::Message> WindowRun(const Row& row) {
+    ScriptedDesktop desktop;
+    ui::frmCorvane window(desktop, Q(root_), {QStringLiteral("/")});
+    window.findChild<ui::FolderList*>(QStringLiteral("Dir1"))->SetPath(Q(row.output));
+    window.TakeInputFile(Q(row.input));
+    if (row.beforeWindowRun)
+      row.beforeWindowRun();
+    window.findChild<QPushButton*>(QStringLiteral("cmdRun"))->click();
+    return desktop.messages;
+  }
+
+  void ExpectBothSayTheSame(const Row& row) {
+    SCOPED_TRACE(row.what);
+    const std::vector<ScriptedDesktop::Message> boxes = WindowRun(row);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, Q(row.text));
+    EXPECT_EQ(boxes[0].title, Q(row.title));
+    EXPECT_EQ(boxes[0].icon, row.icon);
+    EXPECT_EQ(boxes[0].explanation.section(QLatin1Char('\n'), 0, 0), Sentence(row.words));
+    EXPECT_TRUE(boxes[0].explanation.contains(Q(row.advice))) << boxes[0].explanation.toStdString();
+
+    const CliResult companion = RunCli({"--output-dir", row.output, row.input}, root_);
+    EXPECT_EQ(companion.err, row.title + ": " + row.text + "\n" +
+                                 "kxcorvane-cli: " + Name(row.input) + ": " + row.words + "\n");
+  }
+
+  TempDir dir_;
+  const std::string root_ = fs::canonical(dir_.path()).string();
+  const std::string input_ = root_ + "/a.qif";
+  const std::string out_ = root_ + "/out";
+};
+
+const std::string kOpenNotFound = "Error 53 File not found\nin OpenFiles module.";
+const std::string kOpenPathNotFound = "Error 76 Path not found\nin OpenFiles module.";
+const std::string kOverflowRead = "Error 6 Overflow in ReadInputFile.";
+const std::string kRangeRead = "Error 9 Out of range in ReadInputFile.";
+const std::string kReadTitle = "KX Corvane ReadInputFile";
+constexpr const char* kAppTitle = "KXCorvane";
+const std::string kNothingWritten = "; no security file was written";
+const std::string kChooseFolder = "Choose another output folder in the list.";
+
+TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
+  const std::string& r = root_;
+  const std::string longName(300, 'B');
+  fs::create_directory(r + "/folder.qif");
+  fs::create_directory(r + "/gone");
+  WriteFile(r + "/x.log", kInput);
+  fs::create_directories(r + "/logfolder/a.log");
+  WriteFile(r + "/lines.qif", Lines("", "x", 32768));
+  WriteFile(r + "/trans.qif", Lines("!Type:Invst\r\n", "D1/2'99", 5001));
+  WriteFile(r + "/secs.qif", NumberedSecurities(5001));
+  WriteFile(r + "/filings.qif", Lines("!Type:Invst\r\nD1/2'99\r\n", "YAcme", 5001));
+  WriteFile(r + "/field.qif", "!Type:Bank\r\n!Type:Invst\r\nYAcme\r\nD1/2'99\r\n");
+  fs::create_directories(r + "/blocked/AcmeFund.qif");
+  fs::create_directory(r + "/readonly");
+  WriteFile(r + "/readonly/AcmeFund.qif", "kept\r\n");
+  fs::permissions(r + "/readonly/AcmeFund.qif", fs::perms::owner_read);
+  fs::create_directory(r + "/self");
+  WriteFile(r + "/self/AcmeFund.qif", kInput);
+  WriteFile(r + "/long.qif", "!Type:Invst\r\nD1/2'99\r\nY" + longName + "\r\n");
+  WriteFile(r + "/huge.qif", "!Type:Invst\r\nD1\r\nYAcme\r\nD2\r\nY" + std::string(32767, 'x') +
+                                 "\r\nD3\r\nYLast\r\n");
+
+  const std::vector<Row> rows = {
+      {"opening: the input is missing", r + "/missing.qif", out_, kOpenNotFound, kAppTitle,
+       MessageIcon::None, "the input " + r + "/missing.qif does not exist", "with Input file"},
+      {"opening: the input's folder is missing", r + "/nowhere/a.qif", out_, kOpenPathNotFound,
+       kAppTitle, MessageIcon::None,
+       "the input " + r + "/nowhere/a.qif does not exist: there is no folder " + r + "/nowhere",
+       "with Input file"},
+      {"opening: the input is a folder", r + "/folder.qif", out_, kOpenNotFound, kAppTitle,
+       MessageIcon::None, "the input " + r + "/folder.qif is a folder, not a file"},
+      {"opening: the output folder went away after it was chosen", input_, r + "/gone",
+       kOpenPathNotFound, kAppTitle, MessageIcon::None,
+       "the output folder " + r + "/gone does not exist", kChooseFolder,
+       [&r] { fs::remove(r + "/gone"); }},
+      {"opening: the log would be the input", r + "/x.log", r,
+       "Error 55 File already open\nin OpenFiles module.", kAppTitle, MessageIcon::None,
+       "the log " + r + "/x.log is the input itself, which is never written to"},
+      {"opening: a folder stands where the log goes", input_, r + "/logfolder", kOpenNotFound,
+       kAppTitle, MessageIcon::None,
+       "a folder stands where the log " + r + "/logfolder/a.log would go"},
+      // Into the input's own folder, the command needs no --output-dir.
+      {"reading: more lines than the window takes", r + "/lines.qif", r, kOverflowRead, kReadTitle,
+       MessageIcon::Critical,
+       "the input " + r + "/lines.qif has more than 32,767 lines" + kNothingWritten,
+       "The window sorts files of up to 32,767 lines. To sort a larger export, run in a "
+       "terminal:\nkxcorvane-cli --no-limits " +
+           r + "/lines.qif"},
+      {"reading: more transactions than the window takes", r + "/trans.qif", out_, kRangeRead,
+       kReadTitle, MessageIcon::Critical,
+       "the input " + r + "/trans.qif holds more than 5,000 investment transactions" +
+           kNothingWritten,
+       "kxcorvane-cli --no-limits --output-dir " + out_ + " " + r + "/trans.qif"},
+      {"reading: more securities than the window takes", r + "/secs.qif", out_, kRangeRead,
+       kReadTitle, MessageIcon::Critical,
+       "the input " + r + "/secs.qif holds more than 5,000 securities" + kNothingWritten,
+       "The window sorts files of up to 5,000 securities."},
+      {"reading: more transactions of one security than the window takes", r + "/filings.qif", out_,
+       kRangeRead, kReadTitle, MessageIcon::Critical,
+       "a security in the input " + r + "/filings.qif is named in more than 5,000 transactions" +
+           kNothingWritten,
+       "kxcorvane-cli --no-limits"},
+      {"reading: a field before the first date", r + "/field.qif", out_, kRangeRead, kReadTitle,
+       MessageIcon::Critical,
+       "line 3 of the input " + r +
+           "/field.qif holds an investment field before the first D (date) line" + kNothingWritten},
+      {"security file: a folder stands in its place", input_, r + "/blocked",
+       "Error 53 File not found\nin WriteQIF module.", kAppTitle, MessageIcon::None,
+       "a folder stands where the security file " + r + "/blocked/AcmeFund.qif would go"},
+      {"security file: read-only", input_, r + "/readonly",
+       "Error 70 Access denied\nin WriteQIF module.", kAppTitle, MessageIcon::None,
+       "the security file " + r + "/readonly/AcmeFund.qif is not writable"},
+      {"security file: the input itself", r + "/self/AcmeFund.qif", r + "/self",
+       "Error 55 File already open\nin WriteQIF module.", kAppTitle, MessageIcon::None,
+       "the security file " + r +
+           "/self/AcmeFund.qif is the input itself, which is never written to"},
+      {"security file: a name longer than the file system takes", r + "/long.qif", out_,
+       "Error 76 Path not found\nin WriteQIF module.", kAppTitle, MessageIcon::None,
+       "the name of the security file " + out_ + "/" + longName +
+           ".qif is longer than the file system allows",
+       "a shorter name"},
+      {"output stage: a security name beyond 32,767 characters", r + "/huge.qif", out_,
+       "Error 6 Overflowin WriteOutput.", "KX Corvane WriteOutput", MessageIcon::Critical,
+       "the output stage into " + out_ +
+           " stopped before its end, so some securities may have no file"},
+  };
+  for (const Row& row : rows)
+    ExpectBothSayTheSame(row);
+}
+
+// Where a folder can be made read-only, or a disk full, for root only.
+TEST_F(MessagesTest, AFullDiskAndAReadOnlyFolderAreSaidInTheSameWordsByBothPrograms) {
+  const std::string& r = root_;
+  ReadOnlyFolder locked(r + "/locked");
+  ScratchMount disk(r + "/disk", 16 * 1024);
+  if (!locked.ready() || !disk.mounted())
+    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  fs::create_directory(r + "/disk/full");
+  std::string big = "!Type:Invst\r\n";
+  for (int n = 1; n <= 600; ++n)
+    big += "D" + std::to_string(n) + "\r\nYBig Fund\r\nMA memo long enough to fill pages\r\n";
+  WriteFile(r + "/big.qif", big);
+  fs::create_symlink(r + "/disk/BigFund.qif", out_ + "/BigFund.qif");
+
+  const std::vector<Row> rows = {
+      {"opening: a read-only output folder", input_, r + "/locked",
+       "Error 70 Access denied\nin OpenFiles module.", kAppTitle, MessageIcon::None,
+       "the output folder " + r + "/locked is not writable, so the log " + r +
+           "/locked/a.log cannot be created",
+       "Choose a folder you can write to in the list."},
+      // Only the security file goes to the full disk, through a link.
+      {"security file: a full disk", r + "/big.qif", out_,
+       "Error 61 Disk full\nin WriteQIF module.", kAppTitle, MessageIcon::None,
+       "the disk is full: the security file " + out_ +
+           "/BigFund.qif was not written and keeps what it held before",
+       "Make room on that disk, or choose another output folder in the list."},
+  };
+  for (const Row& row : rows)
+    ExpectBothSayTheSame(row);
+
+  WriteFile(r + "/disk/filler", std::string(16 * 1024, 'x'));
+  ExpectBothSayTheSame(
+      {"the log: a full disk", input_, r + "/disk/full", "Error 61 Disk full in cmdRun.",
+       "KX Corvane cmdRun", MessageIcon::Critical,
+       "the log " + r + "/disk/full/a.log could not be written: the disk is full"});
+}
+
+// A bank export, a letter, an investment header spelt otherwise: the run
+// reads to its end, finds nothing to sort, and both programs say so and
+// what the program looks for, naming a header that nearly was one.
+TEST_F(MessagesTest, ARunThatFindsNothingToSortSaysSoInBothPrograms) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string nearMiss; // "" for none
+  };
+  const std::string section = "D1/2'99\r\nYAcme Fund\r\n^\r\n";
+  const std::vector<Case> cases = {
+      {"bank records only", "!Type:Bank\r\nD1/1'99\r\nT100.00\r\n^\r\n", ""},
+      {"a letter", "Dear reader,\nthis is a letter.\n", ""},
+      {"the header in small letters", "!Type:Bank\r\n^\r\n!type:invst\r\n" + section,
+       "line 3 holds \"!type:invst\""},
+      {"blanks inside the header", "! Type : Invst\r\n" + section,
+       "line 1 holds \"! Type : Invst\""},
+      {"a tab after the header", "!Type:Invst\t\r\n" + section, "line 1 holds \"!Type:Invst\t\""},
+  };
+  const std::string input = root_ + "/n.qif";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(input, c.input);
+    std::string words = "the input " + input +
+                        " holds no investment transaction (no \"!Type:Invst\" section with a D "
+                        "line), so no security file was written";
+    if (!c.nearMiss.empty())
+      words += "; " + c.nearMiss +
+               ", which is not \"!Type:Invst\" to the letter and so begins no investment section";
+
+    const std::vector<ScriptedDesktop::Message> boxes =
+        WindowRun({c.what, input, out_, "", "", MessageIcon::None, ""});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, Sentence(words));
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("KXCorvane"));
+    EXPECT_TRUE(boxes[0].explanation.contains(QStringLiteral("\"!Type:Invst\"")));
+    EXPECT_EQ(boxes[0].explanation.contains(QStringLiteral("change it to \"!Type:Invst\"")),
+              !c.nearMiss.empty());
+
+    const CliResult companion = RunCli({"--output-dir", out_, input}, root_);
+    EXPECT_EQ(companion.status, 0);
+    EXPECT_EQ(companion.err, "kxcorvane-cli: n.qif: warning: " + words + "\n");
+  }
+  EXPECT_EQ(FilesIn(out_), std::set<std::string>{"n.log"});
+}
+
+// Some programs start a UTF-8 file with a byte-order mark: it is no part of
+// the first line, which still counts as one.
+TEST_F(MessagesTest, AByteOrderMarkBeforeTheFirstHeaderIsNotText) {
+  WriteFile(root_ + "/bom.qif", "\xEF\xBB\xBF!Type:Invst\r\nD1/2'99\r\nYAcme Fund\r\n^\r\n");
+  const std::string record = "!Type:Invst\r\nD1/2'99\r\nYAcme Fund\r\n^\r\n";
+
+  EXPECT_TRUE(
+      WindowRun({"window", root_ + "/bom.qif", out_, "", "", MessageIcon::None, ""}).empty());
+  EXPECT_EQ(ReadFile(out_ + "/AcmeFund.qif"), record);
+  fs::remove(out_ + "/AcmeFund.qif");
+  const CliResult companion = RunCli({"--output-dir", out_, "bom.qif"}, root_);
+  EXPECT_EQ(companion.err, "");
+  EXPECT_EQ(ReadFile(out_ + "/AcmeFund.qif"), record);
+
+  const std::string log = ReadFile(out_ + "/bom.log");
+  const std::string counters = "Lines: 4\tTrans: 1\tSec: 1\r\n";
+  EXPECT_NE(log.find(counters), std::string::npos);
+  EXPECT_NE(log.find(counters, log.find(counters) + 1), std::string::npos) << "both runs";
+}
+
+} // namespace
+} // namespace corvane::testing
