@@ -9,6 +9,20 @@ std::string Qif(std::initializer_list<std::string> lines) {
   return text;
 }
 
+std::string Lines(const std::string& head, const std::string& line, int count) {
+  std::string text = head;
+  for (int i = 0; i < count; ++i)
+    text += line + "\r\n";
+  return text;
+}
+
+std::string NumberedSecurities(int count) {
+  std::string text = "!Type:Invst\r\nD1/2'99\r\n";
+  for (int i = 1; i <= count; ++i)
+    text += "YFund " + std::to_string(i) + "\r\n";
+  return text;
+}
+
 std::string ClosingBlock() {
   const std::string rule =
       "=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";

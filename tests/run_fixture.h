@@ -15,6 +15,14 @@ using Messages = std::vector<ScriptedHost::Message>;
 /// QIF text from lines, each ended by CR LF as finance programs write them.
 std::string Qif(std::initializer_list<std::string> lines);
 
+/// `count` copies of `line` after `head`, CR LF each: an input of many
+/// lines.
+std::string Lines(const std::string& head, const std::string& line, int count);
+
+/// One investment transaction filed under `count` securities, "Fund 1"
+/// up: an input with many securities.
+std::string NumberedSecurities(int count);
+
 /// The closing block every run that opened its files ends its log with.
 std::string ClosingBlock();
 

@@ -59,6 +59,19 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
+# The id of the visible window whose name matches NAME, once it shows;
+# ends the script, naming WHAT, when none shows within 10 seconds.
+visible_window() {
+  local name=$1 what=$2 id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) && [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { echo "screenshots.sh: $what did not show" >&2; exit 1; }
+  sleep 1
+  echo "$id"
+}
+
 # One session of the window in the language LANG names: its screenshots
 # are saved with SUFFIX before ".png" ("" for English, "-de" for German).
 # The road is taken by keyboard alone, the same in every language: the
@@ -72,13 +85,7 @@ session() {
   local program=$!
   pids+=($program)
 
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "screenshots.sh: the window did not show" >&2; exit 1; }
-  sleep 1
+  window=$(visible_window "$title" "the window")
 
   shoot "window-before$suffix.png"
   # The About box, before the first run: About is two Shift+Tabs back from
@@ -122,18 +129,12 @@ for _ in $(seq 160); do cat "$project/examples/household.qif"; done >"$folder/hi
 printf '%s\r\n' '!Type:Bank' "D1/5'24" 'T-12.50' 'PCorner Grocery' '^' >"$folder/bank.qif"
 (cd "$folder" && LANG=en_US.UTF-8 LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
 pids+=($!)
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshots.sh: the window did not show" >&2; exit 1; }
-sleep 1
+window=$(visible_window "$title" "the window")
 
 # Runs `file` from the keyboard and saves the box it ends with, titled
 # `title`, as `png`; Enter closes it.
 shoot_box() {
-  local file=$1 title=$2 png=$3 box=""
+  local file=$1 title=$2 png=$3 box
   xdotool windowactivate --sync "$window" key alt+i
   sleep 2
   xdotool key ctrl+a
@@ -141,12 +142,7 @@ shoot_box() {
   xdotool key Return
   sleep 1
   xdotool windowactivate --sync "$window" key alt+r
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$box" ] && break
-    sleep 0.1
-  done
-  [ -n "$box" ] || { echo "screenshots.sh: no box titled $title" >&2; exit 1; }
-  sleep 1
+  box=$(visible_window "$title" "a box titled $title")
   import -frame -window "$box" "$out/$png"
   echo "$out/$png"
   xdotool windowactivate --sync "$box" key Return

@@ -1,5 +1,6 @@
 #include "cli_process.h"
 #include "file_size_limit.h"
+#include "run_fixture.h"
 #include "scratch_mount.h"
 #include "temp_dir.h"
 #include "version.h"
@@ -468,21 +469,6 @@ TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
   EXPECT_EQ(ReadFile(dir_ / "readonly/BetaCorp.qif"),
             std::string("!Type:Invst\r\n") + kBetaRecord)
       << "the other securities are still written";
-}
-
-// Input of many lines: `count` copies of `line` after `head`, CR LF each.
-std::string Lines(const std::string& head, const std::string& line, int count) {
-  std::string text = head;
-  for (int i = 0; i < count; ++i)
-    text += line + "\r\n";
-  return text;
-}
-
-std::string NumberedSecurities(int count) {
-  std::string text = "!Type:Invst\r\nD1/2'99\r\n";
-  for (int i = 1; i <= count; ++i)
-    text += "YFund " + std::to_string(i) + "\r\n";
-  return text;
 }
 
 TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimitAndSortsWithoutThem) {

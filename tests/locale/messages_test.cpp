@@ -6,6 +6,7 @@
 #include "folder_list.h"
 #include "frm_corvane.h"
 #include "qt_printing.h"
+#include "run_fixture.h"
 #include "scratch_mount.h"
 #include "scripted_desktop.h"
 #include "temp_dir.h"
@@ -26,21 +27,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 constexpr const char* kInput = "!Type:Bank\r\nD1/1'99\r\nT100.00\r\n^\r\n"
                                "!Type:Invst\r\nD1/2'99\r\nNBuy\r\nYAcme Fund\r\nQ5\r\n^\r\n"
                                "D1/3'99\r\nNSell\r\nYBeta Corp\r\nQ2\r\n^\r\n";
-
-// `count` copies of `line` after `head`, CR LF each.
-std::string Lines(const std::string& head, const std::string& line, int count) {
-  std::string text = head;
-  for (int i = 0; i < count; ++i)
-    text += line + "\r\n";
-  return text;
-}
-
-std::string NumberedSecurities(int count) {
-  std::string text = "!Type:Invst\r\nD1/2'99\r\n";
-  for (int i = 1; i <= count; ++i)
-    text += "YFund " + std::to_string(i) + "\r\n";
-  return text;
-}
 
 // The plain words as the window writes them: one sentence.
 QString Sentence(const std::string& words) {
