@@ -48,7 +48,7 @@ RunOutcome ConsoleWindow::Run(std::string inputFile) {
                        std::string(Describe(outcome)),
                    outcome != RunOutcome::NotOpened);
   if (nothingFound_)
-    PutError(locale::PlainWords::CompanionWarning(*nothingFound_).toStdString());
+    PutError(locale::PlainWords::CompanionWarning(*nothingFound_));
   return outcome;
 }
 
@@ -95,7 +95,7 @@ void ConsoleWindow::ShowMessage(const MessageReport& report) {
   messageShown_ = true;
   progress_.Clear();
   PutError(report.title + ": " + WithNewlines(report.text));
-  PutError(locale::PlainWords::CompanionNote(report).toStdString());
+  PutError(locale::PlainWords::CompanionNote(report));
 }
 
 void ConsoleWindow::ShowNothingFound(const NothingFoundReport& report) { nothingFound_ = report; }

@@ -1,9 +1,12 @@
 #include "command_line.h"
 #include "console_window.h"
+#include "desktop_language.h"
 #include "interrupt.h"
 #include "run_outcome.h"
 #include "version.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
@@ -35,6 +38,20 @@ int RunInputs(const CommandLine& line) {
   if (corvane::cli::InterruptRequested())
     return corvane::cli::kExitInterrupted;
   return status;
+}
+
+// The notes in the desktop's language, as the window says them: Qt finds a
+// translation only through an application object, which the companion
+// starts for that alone, without the arguments it has already read.
+int RunInDesktopLanguage(char* program, const CommandLine& line) {
+  int count = 1;
+  char* arguments[] = {program, nullptr};
+  QCoreApplication application(count, arguments);
+  // The application object sets the C library's locale from the
+  // environment; the companion keeps the C locale, as without it.
+  std::setlocale(LC_ALL, "C");
+  const corvane::DesktopLanguage language(QLocale::system());
+  return RunInputs(line);
 }
 
 // Help or version text that did not reach standard output (a full disk, a
@@ -73,5 +90,5 @@ int main(int argc, char** argv) {
     break;
   }
   corvane::cli::InstallInterruptHandler();
-  return RunInputs(line);
+  return RunInDesktopLanguage(argv[0], line);
 }

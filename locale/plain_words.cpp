@@ -1,8 +1,11 @@
 #include "plain_words.h"
 
-#include <QStringDecoder>
+#include "display_text.h"
+
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace corvane::locale {
 namespace {
@@ -15,35 +18,67 @@ struct Words {
   QString advice;
 };
 
-// A path or a header as the window shows such bytes: UTF-8 where they are
-// valid UTF-8, otherwise Latin-1, so a legacy name reads as it was written.
-QString Text(const std::string& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-  if (utf8.hasError())
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-  return text;
-}
+// How the words name a path or a header taken from a file. On screen, as
+// DisplayText shows such bytes. For the companion, each is a mark in the
+// words, and its own bytes take the mark's place once the words are UTF-8:
+// a name that is not valid UTF-8 still reaches the terminal as the bytes a
+// script or a person needs to reach the file.
+class Names {
+public:
+  enum class Bytes { Shown, Kept };
+  explicit Names(Bytes bytes) : keep_(bytes == Bytes::Kept) {}
 
-// 5000 as "5,000".
+  QString operator()(const std::string& bytes) {
+    if (!keep_)
+      return DisplayText(bytes);
+    kept_.push_back(bytes);
+    return QChar(char16_t(kFirstMark + kept_.size() - 1));
+  }
+
+  /// `words` in UTF-8, each mark replaced by the bytes it stands for.
+  std::string Utf8(const QString& words) const {
+    std::string text;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < words.size(); ++at) {
+      const std::size_t mark = words[at].unicode() - kFirstMark;
+      if (words[at].unicode() < kFirstMark || mark >= kept_.size())
+        continue;
+      text += words.mid(from, at - from).toStdString() + kept_[mark];
+      from = at + 1;
+    }
+    return text + words.mid(from).toStdString();
+  }
+
+private:
+  // The private use area: no translation and no word of the program holds
+  // one of its characters.
+  static constexpr char16_t kFirstMark = 0xE000;
+  bool keep_;
+  std::vector<std::string> kept_;
+};
+
+// 5000 as "5,000", or as the language groups its digits.
 QString Grouped(long long number) {
+  const QString separator = PlainWords::tr(",", "between thousands, as in 5,000");
   QString digits = QString::number(number);
   for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-    digits.insert(at, QLatin1Char(','));
+    digits.insert(at, separator);
   return digits;
 }
 
 // A path as a shell command line takes it.
-QString ShellWord(const QString& path) {
-  static const QString kPlain =
-      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+,:@%");
-  const bool plain = !path.isEmpty() && std::all_of(path.begin(), path.end(),
-                                                    [](QChar c) { return kPlain.contains(c); });
+std::string ShellWord(const std::string& path) {
+  static constexpr std::string_view kPlain =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+,:@%";
+  const bool plain = !path.empty() && std::all_of(path.begin(), path.end(), [](char c) {
+    return kPlain.find(c) != std::string_view::npos;
+  });
   if (plain)
     return path;
-  QString quoted = path;
-  quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
-  return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+  std::string quoted = "'";
+  for (const char c : path)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 bool IsFolder(const std::string& path) {
@@ -90,16 +125,16 @@ bool NameTooLong(const std::string& path) {
 }
 
 // What is wrong with the output folder itself; "" when nothing is.
-QString OutputFolderFact(const std::string& folder) {
+QString OutputFolderFact(const std::string& folder, Names& name) {
   const std::string broken = BrokenFolderOn(folder);
   if (broken.empty())
     return {};
   if (!Exists(broken))
-    return PlainWords::tr("the output folder %1 does not exist").arg(Text(folder));
+    return PlainWords::tr("the output folder %1 does not exist").arg(name(folder));
   if (broken == folder)
-    return PlainWords::tr("the output folder %1 is not a folder").arg(Text(folder));
+    return PlainWords::tr("the output folder %1 is not a folder").arg(name(folder));
   return PlainWords::tr("the output folder %1 does not exist: %2 is not a folder")
-      .arg(Text(folder), Text(broken));
+      .arg(name(folder), name(broken));
 }
 
 QString ChooseFolder() { return PlainWords::tr("Choose another output folder in the list."); }
@@ -112,9 +147,9 @@ QString ChooseInputAgain() {
   return PlainWords::tr("Choose the file to sort with Input file, then press Run.");
 }
 
-Words OnInputOpening(const MessageReport& report) {
+Words OnInputOpening(const MessageReport& report, Names& name) {
   const std::string& path = report.path;
-  const QString input = Text(path);
+  const QString input = name(path);
   if (path.empty())
     return {PlainWords::tr("no input file is chosen"), ChooseInputAgain()};
   if (report.kind == ErrorKind::FileNotFound && IsFolder(path))
@@ -129,10 +164,10 @@ Words OnInputOpening(const MessageReport& report) {
       return {PlainWords::tr("the input %1 cannot be reached").arg(input), ChooseInputAgain()};
     if (!Exists(broken))
       return {PlainWords::tr("the input %1 does not exist: there is no folder %2")
-                  .arg(input, Text(broken)),
+                  .arg(input, name(broken)),
               ChooseInputAgain()};
     return {
-        PlainWords::tr("the input %1 does not exist: %2 is not a folder").arg(input, Text(broken)),
+        PlainWords::tr("the input %1 does not exist: %2 is not a folder").arg(input, name(broken)),
         ChooseInputAgain()};
   }
   if (report.kind == ErrorKind::AccessDenied)
@@ -143,11 +178,11 @@ Words OnInputOpening(const MessageReport& report) {
 }
 
 // The input opened, so the log did not.
-Words OnLogOpening(const MessageReport& report) {
+Words OnLogOpening(const MessageReport& report, Names& name) {
   const std::string& path = report.path;
-  const QString log = Text(path);
+  const QString log = name(path);
   if (report.kind == ErrorKind::PathNotFound) {
-    const QString folder = OutputFolderFact(report.outputFolder);
+    const QString folder = OutputFolderFact(report.outputFolder, name);
     return {folder.isEmpty() ? PlainWords::tr("the log %1 cannot be reached").arg(log) : folder,
             ChooseFolder()};
   }
@@ -157,7 +192,7 @@ Words OnLogOpening(const MessageReport& report) {
         PlainWords::tr("Rename or move that folder, or choose another output folder in the list.")};
   if (report.kind == ErrorKind::AccessDenied && !Exists(path))
     return {PlainWords::tr("the output folder %1 is not writable, so the log %2 cannot be created")
-                .arg(Text(report.outputFolder), log),
+                .arg(name(report.outputFolder), log),
             PlainWords::tr("Choose a folder you can write to in the list.")};
   if (report.kind == ErrorKind::AccessDenied)
     return {PlainWords::tr("the log %1 is not writable").arg(log),
@@ -197,7 +232,7 @@ QString CeilingFact(const MessageReport& report, const QString& input) {
 
 // The companion sorts past the window's ceilings; named with the folder the
 // window would have written to, where that is not the input's own.
-QString NoLimitsAdvice(const MessageReport& report) {
+QString NoLimitsAdvice(const MessageReport& report, Names& name) {
   const QString most = Grouped(report.hit.most);
   QString size;
   switch (report.hit.ceiling) {
@@ -217,15 +252,15 @@ QString NoLimitsAdvice(const MessageReport& report) {
   }
   QString command = QStringLiteral("kxcorvane-cli --no-limits ");
   if (report.outputFolder != FolderOf(report.input))
-    command +=
-        QStringLiteral("--output-dir ") + ShellWord(Text(report.outputFolder)) + QLatin1Char(' ');
-  command += ShellWord(Text(report.input));
+    command += QStringLiteral("--output-dir ") + name(ShellWord(report.outputFolder)) +
+               QLatin1Char(' ');
+  command += name(ShellWord(report.input));
   return size + QLatin1Char(' ') + PlainWords::tr("To sort a larger export, run in a terminal:") +
          QStringLiteral("\n") + command;
 }
 
-Words OnReading(const MessageReport& report) {
-  const QString input = Text(report.path);
+Words OnReading(const MessageReport& report, Names& name) {
+  const QString input = name(report.path);
   const QString line = QString::number(report.line);
   const QString nothingWritten = PlainWords::tr("; no security file was written");
   const QString ceiling = CeilingFact(report, input);
@@ -234,7 +269,7 @@ Words OnReading(const MessageReport& report) {
             PlainWords::tr("A QIF file's lines are a few dozen characters long: this file is not a "
                            "QIF export. Choose another with Input file.")};
   if (!ceiling.isEmpty())
-    return {ceiling + nothingWritten, NoLimitsAdvice(report)};
+    return {ceiling + nothingWritten, NoLimitsAdvice(report, name)};
   if (report.kind == ErrorKind::OutOfRange)
     return {PlainWords::tr(
                 "line %1 of the input %2 holds an investment field before the first D (date) line")
@@ -252,9 +287,9 @@ Words OnReading(const MessageReport& report) {
           PlainWords::tr("Check the disk or device the file is on, then press Run again.")};
 }
 
-Words OnSecurityFile(const MessageReport& report) {
+Words OnSecurityFile(const MessageReport& report, Names& name) {
   const std::string& path = report.path;
-  const QString file = Text(path);
+  const QString file = name(path);
   if (report.kind == ErrorKind::PathNotFound && NameTooLong(path))
     return {
         PlainWords::tr("the name of the security file %1 is longer than the file system allows")
@@ -263,7 +298,7 @@ Words OnSecurityFile(const MessageReport& report) {
             "A security's file is named after the letters and digits of its name. Give the "
             "security a shorter name in your finance program, or in the Y lines of the export.")};
   if (report.kind == ErrorKind::PathNotFound) {
-    const QString folder = OutputFolderFact(report.outputFolder);
+    const QString folder = OutputFolderFact(report.outputFolder, name);
     return {folder.isEmpty() ? PlainWords::tr("the security file %1 cannot be reached").arg(file)
                              : folder,
             ChooseFolder()};
@@ -275,7 +310,7 @@ Words OnSecurityFile(const MessageReport& report) {
   if (report.kind == ErrorKind::AccessDenied && !Exists(path))
     return {PlainWords::tr(
                 "the output folder %1 is not writable, so the security file %2 cannot be created")
-                .arg(Text(report.outputFolder), file),
+                .arg(name(report.outputFolder), file),
             PlainWords::tr("Choose a folder you can write to in the list.")};
   if (report.kind == ErrorKind::AccessDenied)
     return {PlainWords::tr("the security file %1 is not writable").arg(file),
@@ -305,8 +340,8 @@ Words OnSecurityFile(const MessageReport& report) {
           PlainWords::tr("Check the disk the output folder is on.")};
 }
 
-Words OnOutputStage(const MessageReport& report) {
-  const QString folder = Text(report.outputFolder);
+Words OnOutputStage(const MessageReport& report, Names& name) {
+  const QString folder = name(report.outputFolder);
   const QString listed = PlainWords::tr("The log lists each security whose file was written. ");
   if (report.kind == ErrorKind::DiskFull)
     return {PlainWords::tr("the disk is full: the output stage into %1 stopped before its end")
@@ -324,13 +359,13 @@ Words OnOutputStage(const MessageReport& report) {
       listed};
 }
 
-Words OnRun(const MessageReport& report) {
+Words OnRun(const MessageReport& report, Names& name) {
   const bool memory = report.kind == ErrorKind::OutOfMemory;
   if (report.file == FileRole::None)
     return {memory ? PlainWords::tr("memory ran out before the run opened its files")
                    : PlainWords::tr("the run stopped before it opened its files"),
             memory ? FreeMemory() : PlainWords::tr("Nothing was written. Press Run again.")};
-  const QString log = Text(report.path);
+  const QString log = name(report.path);
   if (memory)
     return {
         PlainWords::tr("memory ran out during the run, whose log %1 ends without its closing block")
@@ -343,53 +378,66 @@ Words OnRun(const MessageReport& report) {
           PlainWords::tr("Check the disk the output folder is on.")};
 }
 
-Words Explain(const MessageReport& report) {
+Words Explain(const MessageReport& report, Names& name) {
   switch (report.stage) {
   case RunStage::Opening:
-    return report.file == FileRole::Input ? OnInputOpening(report) : OnLogOpening(report);
+    return report.file == FileRole::Input ? OnInputOpening(report, name) : OnLogOpening(report, name);
   case RunStage::Reading:
-    return OnReading(report);
+    return OnReading(report, name);
   case RunStage::SecurityFile:
-    return OnSecurityFile(report);
+    return OnSecurityFile(report, name);
   case RunStage::OutputStage:
-    return OnOutputStage(report);
+    return OnOutputStage(report, name);
   case RunStage::Run:
     break;
   }
-  return OnRun(report);
+  return OnRun(report, name);
 }
 
-QString CompanionPrefix(const std::string& input) {
-  return QStringLiteral("kxcorvane-cli: ") + Text(PlainWords::InputName(input)) +
+QString CompanionPrefix(const std::string& input, Names& name) {
+  return QStringLiteral("kxcorvane-cli: ") + name(PlainWords::InputName(input)) +
          QStringLiteral(": ");
 }
 
-} // namespace
-
-QString PlainWords::Fact(const MessageReport& report) { return Explain(report).fact; }
-
-QString PlainWords::WindowAdvice(const MessageReport& report) { return Explain(report).advice; }
-
-QString PlainWords::WindowExplanation(const MessageReport& report) {
-  const Words words = Explain(report);
-  return Sentence(words.fact) + QStringLiteral("\n\n") + words.advice;
-}
-
-QString PlainWords::CompanionNote(const MessageReport& report) {
-  if (report.stage == RunStage::Opening && report.file == FileRole::Input && report.path.empty())
-    return QStringLiteral("kxcorvane-cli: ") + PlainWords::tr("an empty INPUT names no input file");
-  return CompanionPrefix(report.input) + Fact(report);
-}
-
-QString PlainWords::NothingFoundFact(const NothingFoundReport& report) {
+QString NothingFound(const NothingFoundReport& report, Names& name) {
   QString fact = PlainWords::tr("the input %1 holds no investment transaction (no \"!Type:Invst\" "
                                 "section with a D line), so no security file was written")
-                     .arg(Text(report.input));
+                     .arg(name(report.input));
   if (report.nearMissHeader.empty())
     return fact;
   return fact + PlainWords::tr("; line %1 holds \"%2\", which is not \"!Type:Invst\" to the letter "
                                "and so begins no investment section")
-                    .arg(QString::number(report.nearMissLine), Text(report.nearMissHeader));
+                    .arg(QString::number(report.nearMissLine), name(report.nearMissHeader));
+}
+
+Words OnScreen(const MessageReport& report) {
+  Names shown(Names::Bytes::Shown);
+  return Explain(report, shown);
+}
+
+} // namespace
+
+QString PlainWords::Fact(const MessageReport& report) { return OnScreen(report).fact; }
+
+QString PlainWords::WindowAdvice(const MessageReport& report) { return OnScreen(report).advice; }
+
+QString PlainWords::WindowExplanation(const MessageReport& report) {
+  const Words words = OnScreen(report);
+  return Sentence(words.fact) + QStringLiteral("\n\n") + words.advice;
+}
+
+std::string PlainWords::CompanionNote(const MessageReport& report) {
+  if (report.stage == RunStage::Opening && report.file == FileRole::Input && report.path.empty())
+    return (QStringLiteral("kxcorvane-cli: ") + PlainWords::tr("an empty INPUT names no input file"))
+        .toStdString();
+  Names kept(Names::Bytes::Kept);
+  const QString prefix = CompanionPrefix(report.input, kept);
+  return kept.Utf8(prefix + Explain(report, kept).fact);
+}
+
+QString PlainWords::NothingFoundFact(const NothingFoundReport& report) {
+  Names shown(Names::Bytes::Shown);
+  return NothingFound(report, shown);
 }
 
 QString PlainWords::NothingFoundExplanation(const NothingFoundReport& report) {
@@ -406,8 +454,10 @@ QString PlainWords::NothingFoundExplanation(const NothingFoundReport& report) {
                         "choose that file with Input file.");
 }
 
-QString PlainWords::CompanionWarning(const NothingFoundReport& report) {
-  return CompanionPrefix(report.input) + PlainWords::tr("warning: ") + NothingFoundFact(report);
+std::string PlainWords::CompanionWarning(const NothingFoundReport& report) {
+  Names kept(Names::Bytes::Kept);
+  const QString prefix = CompanionPrefix(report.input, kept);
+  return kept.Utf8(prefix + PlainWords::tr("warning: ") + NothingFound(report, kept));
 }
 
 QString PlainWords::StartFileFact(const std::string& path) {
@@ -416,7 +466,7 @@ QString PlainWords::StartFileFact(const std::string& path) {
   report.file = FileRole::Input;
   report.path = path;
   report.kind = IsFolder(FolderOf(path)) ? ErrorKind::FileNotFound : ErrorKind::PathNotFound;
-  return Explain(report).fact;
+  return Fact(report);
 }
 
 QString PlainWords::StartFileExplanation() {

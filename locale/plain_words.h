@@ -25,8 +25,9 @@ public:
   /// as a sentence, then the advice.
   static QString WindowExplanation(const MessageReport& report);
   /// The companion's line after a message, without its line end:
-  /// "kxcorvane-cli: a.qif: " and the fact.
-  static QString CompanionNote(const MessageReport& report);
+  /// "kxcorvane-cli: a.qif: " and the fact, in UTF-8 with every path's own
+  /// bytes, valid UTF-8 or not.
+  static std::string CompanionNote(const MessageReport& report);
 
   /// A run that found nothing to sort: its input, and a header that nearly
   /// was "!Type:Invst" where there was one, as a clause.
@@ -34,8 +35,8 @@ public:
   /// What the window shows below the fact: what the program looks for, and
   /// what to do next.
   static QString NothingFoundExplanation(const NothingFoundReport& report);
-  /// The companion's warning line after such a run.
-  static QString CompanionWarning(const NothingFoundReport& report);
+  /// The companion's warning line after such a run, as CompanionNote.
+  static std::string CompanionWarning(const NothingFoundReport& report);
 
   /// A file named on the window's command line that is not there (or is a
   /// folder), as a clause.

@@ -372,12 +372,12 @@ void frmCorvane::SetRunCaption(std::string_view caption) {
   else if (caption == "Stop")
     cmdRun->setText(tr("&Stop"));
   else
-    cmdRun->setText(DisplayText(caption));
+    cmdRun->setText(locale::DisplayText(caption));
 }
 
 void frmCorvane::SetViewLogCaption(std::string_view caption) {
   viewLogCaption_.assign(caption);
-  cmdViewLog->setText(caption == "View Log" ? tr("View Log") : DisplayText(caption));
+  cmdViewLog->setText(caption == "View Log" ? tr("View Log") : locale::DisplayText(caption));
   DescribeViewLog();
 }
 
@@ -414,7 +414,7 @@ void frmCorvane::WaitingOnInput() {
 // words say which file it is about and what to do next.
 void frmCorvane::ShowMessage(const MessageReport& report) {
   RefreshProgress();
-  desktop_.ShowMessage(this, {DisplayText(report.text), report.icon, DisplayText(report.title),
+  desktop_.ShowMessage(this, {locale::DisplayText(report.text), report.icon, locale::DisplayText(report.title),
                               PlainWords::WindowExplanation(report)});
 }
 

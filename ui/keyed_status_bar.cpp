@@ -41,7 +41,7 @@ void KeyedStatusBar::Refresh() {
     return;
   for (Panel& panel : panels_) {
     if (panel.changed) {
-      panel.label->setText(DisplayText(panel.text));
+      panel.label->setText(locale::DisplayText(panel.text));
       panel.label->setAccessibleDescription(panel.label->text());
     }
     panel.changed = false;

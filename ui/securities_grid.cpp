@@ -26,7 +26,7 @@ public:
     if (role != Qt::DisplayRole || !index.isValid() ||
         std::size_t(index.row()) >= rows_.size())
       return {};
-    return DisplayText(rows_[std::size_t(index.row())][std::size_t(index.column())]);
+    return locale::DisplayText(rows_[std::size_t(index.row())][std::size_t(index.column())]);
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {

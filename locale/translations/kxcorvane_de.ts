@@ -17,6 +17,322 @@
     </message>
 </context>
 <context>
+    <name>PlainWords</name>
+    <message>
+        <source>,</source>
+        <comment>between thousands, as in 5,000</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist</source>
+        <translation>der Ausgabeordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not a folder</source>
+        <translation>der Ausgabeordner %1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist: %2 is not a folder</source>
+        <translation>der Ausgabeordner %1 existiert nicht: %2 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>Choose another output folder in the list.</source>
+        <translation>Wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then press Run again.</source>
+        <translation>Schließen Sie andere Programme, um Speicher freizugeben, und klicken Sie dann erneut auf Sortieren.</translation>
+    </message>
+    <message>
+        <source>Choose the file to sort with Input file, then press Run.</source>
+        <translation>Wählen Sie die zu sortierende Datei mit Eingabe und klicken Sie dann auf Sortieren.</translation>
+    </message>
+    <message>
+        <source>no input file is chosen</source>
+        <translation>es ist keine Eingabedatei gewählt</translation>
+    </message>
+    <message>
+        <source>the input %1 is a folder, not a file</source>
+        <translation>die Eingabe %1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist</source>
+        <translation>die Eingabedatei %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>It may have been moved, renamed or deleted since it was chosen. </source>
+        <translation>Sie wurde vielleicht verschoben, umbenannt oder gelöscht, seit sie gewählt wurde. </translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be reached</source>
+        <translation>die Eingabedatei %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist: there is no folder %2</source>
+        <translation>die Eingabedatei %1 existiert nicht: Es gibt keinen Ordner %2</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist: %2 is not a folder</source>
+        <translation>die Eingabedatei %1 existiert nicht: %2 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be read: permission denied</source>
+        <translation>die Eingabedatei %1 kann nicht gelesen werden: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
+        <translation>Bitten Sie um die Berechtigung, sie zu lesen, oder wählen Sie mit Eingabe eine Kopie, die Sie lesen können.</translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be opened</source>
+        <translation>die Eingabedatei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the log %1 cannot be reached</source>
+        <translation>das Protokoll %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>a folder stands where the log %1 would go</source>
+        <translation>an der Stelle des Protokolls %1 steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>Rename or move that folder, or choose another output folder in the list.</source>
+        <translation>Benennen Sie diesen Ordner um oder verschieben Sie ihn, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the log %2 cannot be created</source>
+        <translation>in den Ausgabeordner %1 kann nicht geschrieben werden, daher kann das Protokoll %2 nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can write to in the list.</source>
+        <translation>Wählen Sie in der Liste einen Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>the log %1 is not writable</source>
+        <translation>das Protokoll %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Make the log writable, or choose another output folder in the list.</source>
+        <translation>Heben Sie den Schreibschutz des Protokolls auf, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>the log %1 is the input itself, which is never written to</source>
+        <translation>das Protokoll %1 ist die Eingabedatei selbst, in die nie geschrieben wird</translation>
+    </message>
+    <message>
+        <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
+        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit &quot;.log&quot;. Wählen Sie in der Liste einen anderen Ausgabeordner, oder benennen Sie die Eingabedatei um.</translation>
+    </message>
+    <message>
+        <source>the disk is full: the log %1 cannot be created</source>
+        <translation>der Datenträger ist voll: Das Protokoll %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, or choose another output folder in the list.</source>
+        <translation>Schaffen Sie Platz auf diesem Datenträger, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>the log %1 cannot be opened</source>
+        <translation>das Protokoll %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the input %1 has more than %2 lines</source>
+        <translation>die Eingabedatei %1 hat mehr als %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>the input %1 holds more than %2 investment transactions</source>
+        <translation>die Eingabedatei %1 enthält mehr als %2 Wertpapierbuchungen</translation>
+    </message>
+    <message>
+        <source>the input %1 holds more than %2 securities</source>
+        <translation>die Eingabedatei %1 enthält mehr als %2 Wertpapiere</translation>
+    </message>
+    <message>
+        <source>a security in the input %1 is named in more than %2 transactions</source>
+        <translation>ein Wertpapier der Eingabedatei %1 kommt in mehr als %2 Buchungen vor</translation>
+    </message>
+    <message>
+        <source>line %1 of the input %2 is longer than %3 bytes</source>
+        <translation>Zeile %1 der Eingabedatei %2 ist länger als %3 Bytes</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 lines.</source>
+        <translation>Das Fenster sortiert Dateien mit bis zu %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 investment transactions.</source>
+        <translation>Das Fenster sortiert Dateien mit bis zu %1 Wertpapierbuchungen.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 securities.</source>
+        <translation>Das Fenster sortiert Dateien mit bis zu %1 Wertpapieren.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 transactions of one security.</source>
+        <translation>Das Fenster sortiert Dateien mit bis zu %1 Buchungen je Wertpapier.</translation>
+    </message>
+    <message>
+        <source>To sort a larger export, run in a terminal:</source>
+        <translation>Um einen größeren Export zu sortieren, führen Sie in einem Terminal aus:</translation>
+    </message>
+    <message>
+        <source>; no security file was written</source>
+        <translation>; es wurde keine Wertpapierdatei geschrieben</translation>
+    </message>
+    <message>
+        <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
+        <translation>Die Zeilen einer QIF-Datei sind einige Dutzend Zeichen lang: Diese Datei ist kein QIF-Export. Wählen Sie mit Eingabe eine andere.</translation>
+    </message>
+    <message>
+        <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
+        <translation>Zeile %1 der Eingabedatei %2 enthält ein Wertpapierfeld vor der ersten D-Zeile (Datum)</translation>
+    </message>
+    <message>
+        <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
+        <translation>In einem Wertpapierabschnitt beginnt jede Buchung mit ihrer D-Zeile. Korrigieren Sie die Datei oder exportieren Sie sie erneut, und klicken Sie dann auf Sortieren.</translation>
+    </message>
+    <message>
+        <source>memory ran out while reading line %1 of the input %2</source>
+        <translation>beim Lesen von Zeile %1 der Eingabedatei %2 ging der Speicher aus</translation>
+    </message>
+    <message>
+        <source>reading the input %1 failed at line %2</source>
+        <translation>das Lesen der Eingabedatei %1 schlug in Zeile %2 fehl</translation>
+    </message>
+    <message>
+        <source>Check the disk or device the file is on, then press Run again.</source>
+        <translation>Prüfen Sie den Datenträger oder das Gerät, auf dem die Datei liegt, und klicken Sie dann erneut auf Sortieren.</translation>
+    </message>
+    <message>
+        <source>the name of the security file %1 is longer than the file system allows</source>
+        <translation>der Name der Wertpapierdatei %1 ist länger, als das Dateisystem erlaubt</translation>
+    </message>
+    <message>
+        <source>A security&apos;s file is named after the letters and digits of its name. Give the security a shorter name in your finance program, or in the Y lines of the export.</source>
+        <translation>Die Datei eines Wertpapiers wird nach den Buchstaben und Ziffern seines Namens benannt. Geben Sie dem Wertpapier in Ihrem Finanzprogramm oder in den Y-Zeilen des Exports einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>the security file %1 cannot be reached</source>
+        <translation>die Wertpapierdatei %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>a folder stands where the security file %1 would go</source>
+        <translation>an der Stelle der Wertpapierdatei %1 steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the security file %2 cannot be created</source>
+        <translation>in den Ausgabeordner %1 kann nicht geschrieben werden, daher kann die Wertpapierdatei %2 nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the security file %1 is not writable</source>
+        <translation>die Wertpapierdatei %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Make the file writable, or choose another output folder in the list.</source>
+        <translation>Heben Sie den Schreibschutz der Datei auf, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>the security file %1 is the input itself, which is never written to</source>
+        <translation>die Wertpapierdatei %1 ist die Eingabedatei selbst, in die nie geschrieben wird</translation>
+    </message>
+    <message>
+        <source>Move the input out of the output folder, or choose another output folder in the list.</source>
+        <translation>Verschieben Sie die Eingabedatei aus dem Ausgabeordner, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>the security file %1 is the run&apos;s own log, which it never overwrites</source>
+        <translation>die Wertpapierdatei %1 ist das Protokoll des Laufs selbst, das er nie überschreibt</translation>
+    </message>
+    <message>
+        <source>the disk is full: the security file %1 was not written and keeps what it held before</source>
+        <translation>der Datenträger ist voll: Die Wertpapierdatei %1 wurde nicht geschrieben und behält ihren bisherigen Inhalt</translation>
+    </message>
+    <message>
+        <source>memory ran out while writing the security file %1, which keeps what it held before</source>
+        <translation>beim Schreiben der Wertpapierdatei %1 ging der Speicher aus; sie behält ihren bisherigen Inhalt</translation>
+    </message>
+    <message>
+        <source>the security file %1 could not be written</source>
+        <translation>die Wertpapierdatei %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Check the disk the output folder is on.</source>
+        <translation>Prüfen Sie den Datenträger, auf dem der Ausgabeordner liegt.</translation>
+    </message>
+    <message>
+        <source>The log lists each security whose file was written. </source>
+        <translation>Das Protokoll nennt jedes Wertpapier, dessen Datei geschrieben wurde. </translation>
+    </message>
+    <message>
+        <source>the disk is full: the output stage into %1 stopped before its end</source>
+        <translation>der Datenträger ist voll: Das Schreiben nach %1 brach vor dem Ende ab</translation>
+    </message>
+    <message>
+        <source>memory ran out: the output stage into %1 stopped before its end</source>
+        <translation>der Speicher ging aus: Das Schreiben nach %1 brach vor dem Ende ab</translation>
+    </message>
+    <message>
+        <source>the output stage into %1 stopped before its end, so some securities may have no file</source>
+        <translation>das Schreiben nach %1 brach vor dem Ende ab, daher haben manche Wertpapiere vielleicht keine Datei</translation>
+    </message>
+    <message>
+        <source>memory ran out before the run opened its files</source>
+        <translation>der Speicher ging aus, bevor der Lauf seine Dateien öffnete</translation>
+    </message>
+    <message>
+        <source>the run stopped before it opened its files</source>
+        <translation>der Lauf brach ab, bevor er seine Dateien öffnete</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Press Run again.</source>
+        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf Sortieren.</translation>
+    </message>
+    <message>
+        <source>memory ran out during the run, whose log %1 ends without its closing block</source>
+        <translation>während des Laufs ging der Speicher aus; sein Protokoll %1 endet ohne den abschließenden Block</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written: the disk is full</source>
+        <translation>das Protokoll %1 konnte nicht geschrieben werden: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written</source>
+        <translation>das Protokoll %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
+        <translation>die Eingabedatei %1 enthält keine Wertpapierbuchung (keinen Abschnitt &quot;!Type:Invst&quot; mit einer D-Zeile), daher wurde keine Wertpapierdatei geschrieben</translation>
+    </message>
+    <message>
+        <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
+        <translation>; Zeile %1 enthält &quot;%2&quot;, was nicht buchstabengetreu &quot;!Type:Invst&quot; ist und daher keinen Wertpapierabschnitt beginnt</translation>
+    </message>
+    <message>
+        <source>an empty INPUT names no input file</source>
+        <translation>ein leeres INPUT nennt keine Eingabedatei</translation>
+    </message>
+    <message>
+        <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
+        <translation>Das Programm sortiert die Buchungen von Wertpapierkonten: die Abschnitte eines QIF-Exports, die mit der Zeile &quot;!Type:Invst&quot; beginnen.</translation>
+    </message>
+    <message>
+        <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
+        <translation>Wenn Zeile %1 einen solchen Abschnitt beginnen sollte, ändern Sie sie genau in &quot;!Type:Invst&quot; und klicken Sie dann erneut auf Sortieren.</translation>
+    </message>
+    <message>
+        <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
+        <translation>Exportieren Sie Ihre Wertpapierkonten aus Ihrem Finanzprogramm als QIF, und wählen Sie diese Datei dann mit Eingabe.</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>Warnung: </translation>
+    </message>
+    <message>
+        <source>It was named on the command line, and is not taken as the input. </source>
+        <translation>Sie wurde auf der Befehlszeile genannt und wird nicht als Eingabe übernommen. </translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>KXCorvane reads any QIF file that is selected for input. KXCorvane records all transactions from the !Type:Invst sections for all accounts within the QIF file. KXCorvane then writes one QIF for each security. Each of these output QIF files contain all of the transactions found for the one particular security, and are named using that securities name. KXCorvane can append transactions from multiple input QIF files into the same set of output files.</source>

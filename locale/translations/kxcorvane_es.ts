@@ -17,6 +17,322 @@
     </message>
 </context>
 <context>
+    <name>PlainWords</name>
+    <message>
+        <source>,</source>
+        <comment>between thousands, as in 5,000</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist</source>
+        <translation>la carpeta de salida %1 no existe</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not a folder</source>
+        <translation>la carpeta de salida %1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist: %2 is not a folder</source>
+        <translation>la carpeta de salida %1 no existe: %2 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>Choose another output folder in the list.</source>
+        <translation>Elija otra carpeta de salida en la lista.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then press Run again.</source>
+        <translation>Cierre otros programas para liberar memoria y vuelva a pulsar Ordenar.</translation>
+    </message>
+    <message>
+        <source>Choose the file to sort with Input file, then press Run.</source>
+        <translation>Elija el archivo que desea ordenar con Entrada y pulse Ordenar.</translation>
+    </message>
+    <message>
+        <source>no input file is chosen</source>
+        <translation>no se ha elegido ningún archivo de entrada</translation>
+    </message>
+    <message>
+        <source>the input %1 is a folder, not a file</source>
+        <translation>la entrada %1 es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist</source>
+        <translation>el archivo de entrada %1 no existe</translation>
+    </message>
+    <message>
+        <source>It may have been moved, renamed or deleted since it was chosen. </source>
+        <translation>Puede que se haya movido, renombrado o eliminado desde que se eligió. </translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be reached</source>
+        <translation>no se puede acceder al archivo de entrada %1</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist: there is no folder %2</source>
+        <translation>el archivo de entrada %1 no existe: no hay ninguna carpeta %2</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist: %2 is not a folder</source>
+        <translation>el archivo de entrada %1 no existe: %2 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be read: permission denied</source>
+        <translation>no se puede leer el archivo de entrada %1: permiso denegado</translation>
+    </message>
+    <message>
+        <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
+        <translation>Pida permiso para leerlo, o elija con Entrada una copia que pueda leer.</translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be opened</source>
+        <translation>no se puede abrir el archivo de entrada %1</translation>
+    </message>
+    <message>
+        <source>the log %1 cannot be reached</source>
+        <translation>no se puede acceder al registro %1</translation>
+    </message>
+    <message>
+        <source>a folder stands where the log %1 would go</source>
+        <translation>hay una carpeta donde debería ir el registro %1</translation>
+    </message>
+    <message>
+        <source>Rename or move that folder, or choose another output folder in the list.</source>
+        <translation>Cambie el nombre de esa carpeta o muévala, o elija otra carpeta de salida en la lista.</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the log %2 cannot be created</source>
+        <translation>no se puede escribir en la carpeta de salida %1, así que no se puede crear el registro %2</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can write to in the list.</source>
+        <translation>Elija en la lista una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <source>the log %1 is not writable</source>
+        <translation>no se puede escribir en el registro %1</translation>
+    </message>
+    <message>
+        <source>Make the log writable, or choose another output folder in the list.</source>
+        <translation>Permita escribir en el registro, o elija otra carpeta de salida en la lista.</translation>
+    </message>
+    <message>
+        <source>the log %1 is the input itself, which is never written to</source>
+        <translation>el registro %1 es el propio archivo de entrada, en el que nunca se escribe</translation>
+    </message>
+    <message>
+        <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
+        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con &quot;.log&quot;. Elija otra carpeta de salida en la lista, o cambie el nombre del archivo de entrada.</translation>
+    </message>
+    <message>
+        <source>the disk is full: the log %1 cannot be created</source>
+        <translation>el disco está lleno: no se puede crear el registro %1</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, or choose another output folder in the list.</source>
+        <translation>Libere espacio en ese disco, o elija otra carpeta de salida en la lista.</translation>
+    </message>
+    <message>
+        <source>the log %1 cannot be opened</source>
+        <translation>no se puede abrir el registro %1</translation>
+    </message>
+    <message>
+        <source>the input %1 has more than %2 lines</source>
+        <translation>el archivo de entrada %1 tiene más de %2 líneas</translation>
+    </message>
+    <message>
+        <source>the input %1 holds more than %2 investment transactions</source>
+        <translation>el archivo de entrada %1 contiene más de %2 transacciones de inversión</translation>
+    </message>
+    <message>
+        <source>the input %1 holds more than %2 securities</source>
+        <translation>el archivo de entrada %1 contiene más de %2 valores</translation>
+    </message>
+    <message>
+        <source>a security in the input %1 is named in more than %2 transactions</source>
+        <translation>un valor del archivo de entrada %1 aparece en más de %2 transacciones</translation>
+    </message>
+    <message>
+        <source>line %1 of the input %2 is longer than %3 bytes</source>
+        <translation>la línea %1 del archivo de entrada %2 supera los %3 bytes</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 lines.</source>
+        <translation>La ventana ordena archivos de hasta %1 líneas.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 investment transactions.</source>
+        <translation>La ventana ordena archivos de hasta %1 transacciones de inversión.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 securities.</source>
+        <translation>La ventana ordena archivos de hasta %1 valores.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 transactions of one security.</source>
+        <translation>La ventana ordena archivos de hasta %1 transacciones por valor.</translation>
+    </message>
+    <message>
+        <source>To sort a larger export, run in a terminal:</source>
+        <translation>Para ordenar una exportación mayor, ejecute en un terminal:</translation>
+    </message>
+    <message>
+        <source>; no security file was written</source>
+        <translation>; no se ha escrito ningún archivo de valor</translation>
+    </message>
+    <message>
+        <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
+        <translation>Las líneas de un archivo QIF tienen unas decenas de caracteres: este archivo no es una exportación QIF. Elija otro con Entrada.</translation>
+    </message>
+    <message>
+        <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
+        <translation>la línea %1 del archivo de entrada %2 contiene un campo de inversión antes de la primera línea D (fecha)</translation>
+    </message>
+    <message>
+        <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
+        <translation>En una sección de inversión, cada transacción empieza por su línea D. Corrija el archivo o expórtelo de nuevo y pulse Ordenar.</translation>
+    </message>
+    <message>
+        <source>memory ran out while reading line %1 of the input %2</source>
+        <translation>se agotó la memoria al leer la línea %1 del archivo de entrada %2</translation>
+    </message>
+    <message>
+        <source>reading the input %1 failed at line %2</source>
+        <translation>la lectura del archivo de entrada %1 falló en la línea %2</translation>
+    </message>
+    <message>
+        <source>Check the disk or device the file is on, then press Run again.</source>
+        <translation>Compruebe el disco o el dispositivo en el que está el archivo y vuelva a pulsar Ordenar.</translation>
+    </message>
+    <message>
+        <source>the name of the security file %1 is longer than the file system allows</source>
+        <translation>el nombre del archivo de valor %1 es más largo de lo que permite el sistema de archivos</translation>
+    </message>
+    <message>
+        <source>A security&apos;s file is named after the letters and digits of its name. Give the security a shorter name in your finance program, or in the Y lines of the export.</source>
+        <translation>El archivo de un valor se nombra con las letras y cifras de su nombre. Dé al valor un nombre más corto en su programa de finanzas, o en las líneas Y de la exportación.</translation>
+    </message>
+    <message>
+        <source>the security file %1 cannot be reached</source>
+        <translation>no se puede acceder al archivo de valor %1</translation>
+    </message>
+    <message>
+        <source>a folder stands where the security file %1 would go</source>
+        <translation>hay una carpeta donde debería ir el archivo de valor %1</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the security file %2 cannot be created</source>
+        <translation>no se puede escribir en la carpeta de salida %1, así que no se puede crear el archivo de valor %2</translation>
+    </message>
+    <message>
+        <source>the security file %1 is not writable</source>
+        <translation>no se puede escribir en el archivo de valor %1</translation>
+    </message>
+    <message>
+        <source>Make the file writable, or choose another output folder in the list.</source>
+        <translation>Permita escribir en el archivo, o elija otra carpeta de salida en la lista.</translation>
+    </message>
+    <message>
+        <source>the security file %1 is the input itself, which is never written to</source>
+        <translation>el archivo de valor %1 es el propio archivo de entrada, en el que nunca se escribe</translation>
+    </message>
+    <message>
+        <source>Move the input out of the output folder, or choose another output folder in the list.</source>
+        <translation>Saque el archivo de entrada de la carpeta de salida, o elija otra carpeta de salida en la lista.</translation>
+    </message>
+    <message>
+        <source>the security file %1 is the run&apos;s own log, which it never overwrites</source>
+        <translation>el archivo de valor %1 es el propio registro de la ordenación, que nunca se sobrescribe</translation>
+    </message>
+    <message>
+        <source>the disk is full: the security file %1 was not written and keeps what it held before</source>
+        <translation>el disco está lleno: el archivo de valor %1 no se ha escrito y conserva lo que tenía antes</translation>
+    </message>
+    <message>
+        <source>memory ran out while writing the security file %1, which keeps what it held before</source>
+        <translation>se agotó la memoria al escribir el archivo de valor %1, que conserva lo que tenía antes</translation>
+    </message>
+    <message>
+        <source>the security file %1 could not be written</source>
+        <translation>no se pudo escribir el archivo de valor %1</translation>
+    </message>
+    <message>
+        <source>Check the disk the output folder is on.</source>
+        <translation>Compruebe el disco en el que está la carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>The log lists each security whose file was written. </source>
+        <translation>El registro enumera cada valor cuyo archivo se ha escrito. </translation>
+    </message>
+    <message>
+        <source>the disk is full: the output stage into %1 stopped before its end</source>
+        <translation>el disco está lleno: la escritura en %1 se detuvo antes del final</translation>
+    </message>
+    <message>
+        <source>memory ran out: the output stage into %1 stopped before its end</source>
+        <translation>se agotó la memoria: la escritura en %1 se detuvo antes del final</translation>
+    </message>
+    <message>
+        <source>the output stage into %1 stopped before its end, so some securities may have no file</source>
+        <translation>la escritura en %1 se detuvo antes del final, así que puede que algunos valores no tengan archivo</translation>
+    </message>
+    <message>
+        <source>memory ran out before the run opened its files</source>
+        <translation>se agotó la memoria antes de que la ordenación abriera sus archivos</translation>
+    </message>
+    <message>
+        <source>the run stopped before it opened its files</source>
+        <translation>la ordenación se detuvo antes de abrir sus archivos</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Press Run again.</source>
+        <translation>No se ha escrito nada. Vuelva a pulsar Ordenar.</translation>
+    </message>
+    <message>
+        <source>memory ran out during the run, whose log %1 ends without its closing block</source>
+        <translation>se agotó la memoria durante la ordenación, cuyo registro %1 termina sin su bloque final</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written: the disk is full</source>
+        <translation>no se pudo escribir el registro %1: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written</source>
+        <translation>no se pudo escribir el registro %1</translation>
+    </message>
+    <message>
+        <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
+        <translation>el archivo de entrada %1 no contiene ninguna transacción de inversión (ninguna sección &quot;!Type:Invst&quot; con una línea D), así que no se ha escrito ningún archivo de valor</translation>
+    </message>
+    <message>
+        <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
+        <translation>; la línea %1 contiene &quot;%2&quot;, que no es exactamente &quot;!Type:Invst&quot; y por eso no empieza ninguna sección de inversión</translation>
+    </message>
+    <message>
+        <source>an empty INPUT names no input file</source>
+        <translation>un INPUT vacío no nombra ningún archivo de entrada</translation>
+    </message>
+    <message>
+        <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
+        <translation>El programa ordena las transacciones de las cuentas de inversión: las secciones de una exportación QIF que empiezan por la línea &quot;!Type:Invst&quot;.</translation>
+    </message>
+    <message>
+        <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
+        <translation>Si la línea %1 debía empezar una, cámbiela exactamente por &quot;!Type:Invst&quot; y vuelva a pulsar Ordenar.</translation>
+    </message>
+    <message>
+        <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
+        <translation>Exporte sus cuentas de inversión como QIF desde su programa de finanzas y elija ese archivo con Entrada.</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>aviso: </translation>
+    </message>
+    <message>
+        <source>It was named on the command line, and is not taken as the input. </source>
+        <translation>Se nombró en la línea de comandos y no se toma como entrada. </translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>KXCorvane reads any QIF file that is selected for input. KXCorvane records all transactions from the !Type:Invst sections for all accounts within the QIF file. KXCorvane then writes one QIF for each security. Each of these output QIF files contain all of the transactions found for the one particular security, and are named using that securities name. KXCorvane can append transactions from multiple input QIF files into the same set of output files.</source>

@@ -17,6 +17,322 @@
     </message>
 </context>
 <context>
+    <name>PlainWords</name>
+    <message>
+        <source>,</source>
+        <comment>between thousands, as in 5,000</comment>
+        <translation>&#xa0;</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist</source>
+        <translation>le dossier de sortie %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not a folder</source>
+        <translation>le dossier de sortie %1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist: %2 is not a folder</source>
+        <translation>le dossier de sortie %1 n&apos;existe pas : %2 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Choose another output folder in the list.</source>
+        <translation>Choisissez un autre dossier de sortie dans la liste.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then press Run again.</source>
+        <translation>Fermez d&apos;autres programmes pour libérer de la mémoire, puis cliquez de nouveau sur Trier.</translation>
+    </message>
+    <message>
+        <source>Choose the file to sort with Input file, then press Run.</source>
+        <translation>Choisissez le fichier à trier avec Fichier, puis cliquez sur Trier.</translation>
+    </message>
+    <message>
+        <source>no input file is chosen</source>
+        <translation>aucun fichier d&apos;entrée n&apos;est choisi</translation>
+    </message>
+    <message>
+        <source>the input %1 is a folder, not a file</source>
+        <translation>l&apos;entrée %1 est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist</source>
+        <translation>le fichier d&apos;entrée %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>It may have been moved, renamed or deleted since it was chosen. </source>
+        <translation>Il a peut-être été déplacé, renommé ou supprimé depuis qu&apos;il a été choisi. </translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be reached</source>
+        <translation>le fichier d&apos;entrée %1 est inaccessible</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist: there is no folder %2</source>
+        <translation>le fichier d&apos;entrée %1 n&apos;existe pas : il n&apos;y a pas de dossier %2</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist: %2 is not a folder</source>
+        <translation>le fichier d&apos;entrée %1 n&apos;existe pas : %2 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be read: permission denied</source>
+        <translation>le fichier d&apos;entrée %1 ne peut pas être lu : permission refusée</translation>
+    </message>
+    <message>
+        <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
+        <translation>Demandez la permission de le lire, ou choisissez avec Fichier une copie que vous pouvez lire.</translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be opened</source>
+        <translation>le fichier d&apos;entrée %1 ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the log %1 cannot be reached</source>
+        <translation>le journal %1 est inaccessible</translation>
+    </message>
+    <message>
+        <source>a folder stands where the log %1 would go</source>
+        <translation>un dossier occupe la place du journal %1</translation>
+    </message>
+    <message>
+        <source>Rename or move that folder, or choose another output folder in the list.</source>
+        <translation>Renommez ou déplacez ce dossier, ou choisissez un autre dossier de sortie dans la liste.</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the log %2 cannot be created</source>
+        <translation>le dossier de sortie %1 n&apos;est pas accessible en écriture, le journal %2 ne peut donc pas être créé</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can write to in the list.</source>
+        <translation>Choisissez dans la liste un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>the log %1 is not writable</source>
+        <translation>le journal %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Make the log writable, or choose another output folder in the list.</source>
+        <translation>Rendez le journal accessible en écriture, ou choisissez un autre dossier de sortie dans la liste.</translation>
+    </message>
+    <message>
+        <source>the log %1 is the input itself, which is never written to</source>
+        <translation>le journal %1 est le fichier d&apos;entrée lui-même, qui n&apos;est jamais modifié</translation>
+    </message>
+    <message>
+        <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
+        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de &quot;.log&quot;. Choisissez un autre dossier de sortie dans la liste, ou renommez le fichier d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>the disk is full: the log %1 cannot be created</source>
+        <translation>le disque est plein : le journal %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, or choose another output folder in the list.</source>
+        <translation>Libérez de la place sur ce disque, ou choisissez un autre dossier de sortie dans la liste.</translation>
+    </message>
+    <message>
+        <source>the log %1 cannot be opened</source>
+        <translation>le journal %1 ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the input %1 has more than %2 lines</source>
+        <translation>le fichier d&apos;entrée %1 compte plus de %2 lignes</translation>
+    </message>
+    <message>
+        <source>the input %1 holds more than %2 investment transactions</source>
+        <translation>le fichier d&apos;entrée %1 contient plus de %2 opérations de placement</translation>
+    </message>
+    <message>
+        <source>the input %1 holds more than %2 securities</source>
+        <translation>le fichier d&apos;entrée %1 contient plus de %2 titres</translation>
+    </message>
+    <message>
+        <source>a security in the input %1 is named in more than %2 transactions</source>
+        <translation>un titre du fichier d&apos;entrée %1 figure dans plus de %2 opérations</translation>
+    </message>
+    <message>
+        <source>line %1 of the input %2 is longer than %3 bytes</source>
+        <translation>la ligne %1 du fichier d&apos;entrée %2 dépasse %3 octets</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 lines.</source>
+        <translation>La fenêtre trie les fichiers d&apos;au plus %1 lignes.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 investment transactions.</source>
+        <translation>La fenêtre trie les fichiers d&apos;au plus %1 opérations de placement.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 securities.</source>
+        <translation>La fenêtre trie les fichiers d&apos;au plus %1 titres.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 transactions of one security.</source>
+        <translation>La fenêtre trie les fichiers d&apos;au plus %1 opérations par titre.</translation>
+    </message>
+    <message>
+        <source>To sort a larger export, run in a terminal:</source>
+        <translation>Pour trier un export plus grand, lancez dans un terminal :</translation>
+    </message>
+    <message>
+        <source>; no security file was written</source>
+        <translation> ; aucun fichier de titre n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
+        <translation>Les lignes d&apos;un fichier QIF font quelques dizaines de caractères : ce fichier n&apos;est pas un export QIF. Choisissez-en un autre avec Fichier.</translation>
+    </message>
+    <message>
+        <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
+        <translation>la ligne %1 du fichier d&apos;entrée %2 contient un champ de placement avant la première ligne D (date)</translation>
+    </message>
+    <message>
+        <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
+        <translation>Dans une section de placement, chaque opération commence par sa ligne D. Corrigez le fichier ou exportez-le de nouveau, puis cliquez sur Trier.</translation>
+    </message>
+    <message>
+        <source>memory ran out while reading line %1 of the input %2</source>
+        <translation>la mémoire a manqué pendant la lecture de la ligne %1 du fichier d&apos;entrée %2</translation>
+    </message>
+    <message>
+        <source>reading the input %1 failed at line %2</source>
+        <translation>la lecture du fichier d&apos;entrée %1 a échoué à la ligne %2</translation>
+    </message>
+    <message>
+        <source>Check the disk or device the file is on, then press Run again.</source>
+        <translation>Vérifiez le disque ou le périphérique où se trouve le fichier, puis cliquez de nouveau sur Trier.</translation>
+    </message>
+    <message>
+        <source>the name of the security file %1 is longer than the file system allows</source>
+        <translation>le nom du fichier de titre %1 est plus long que le système de fichiers ne le permet</translation>
+    </message>
+    <message>
+        <source>A security&apos;s file is named after the letters and digits of its name. Give the security a shorter name in your finance program, or in the Y lines of the export.</source>
+        <translation>Le fichier d&apos;un titre est nommé d&apos;après les lettres et les chiffres de son nom. Donnez au titre un nom plus court dans votre logiciel de finances, ou dans les lignes Y de l&apos;export.</translation>
+    </message>
+    <message>
+        <source>the security file %1 cannot be reached</source>
+        <translation>le fichier de titre %1 est inaccessible</translation>
+    </message>
+    <message>
+        <source>a folder stands where the security file %1 would go</source>
+        <translation>un dossier occupe la place du fichier de titre %1</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the security file %2 cannot be created</source>
+        <translation>le dossier de sortie %1 n&apos;est pas accessible en écriture, le fichier de titre %2 ne peut donc pas être créé</translation>
+    </message>
+    <message>
+        <source>the security file %1 is not writable</source>
+        <translation>le fichier de titre %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Make the file writable, or choose another output folder in the list.</source>
+        <translation>Rendez le fichier accessible en écriture, ou choisissez un autre dossier de sortie dans la liste.</translation>
+    </message>
+    <message>
+        <source>the security file %1 is the input itself, which is never written to</source>
+        <translation>le fichier de titre %1 est le fichier d&apos;entrée lui-même, qui n&apos;est jamais modifié</translation>
+    </message>
+    <message>
+        <source>Move the input out of the output folder, or choose another output folder in the list.</source>
+        <translation>Sortez le fichier d&apos;entrée du dossier de sortie, ou choisissez un autre dossier de sortie dans la liste.</translation>
+    </message>
+    <message>
+        <source>the security file %1 is the run&apos;s own log, which it never overwrites</source>
+        <translation>le fichier de titre %1 est le journal même du tri, qui ne le remplace jamais</translation>
+    </message>
+    <message>
+        <source>the disk is full: the security file %1 was not written and keeps what it held before</source>
+        <translation>le disque est plein : le fichier de titre %1 n&apos;a pas été écrit et garde son contenu d&apos;avant</translation>
+    </message>
+    <message>
+        <source>memory ran out while writing the security file %1, which keeps what it held before</source>
+        <translation>la mémoire a manqué pendant l&apos;écriture du fichier de titre %1, qui garde son contenu d&apos;avant</translation>
+    </message>
+    <message>
+        <source>the security file %1 could not be written</source>
+        <translation>le fichier de titre %1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Check the disk the output folder is on.</source>
+        <translation>Vérifiez le disque où se trouve le dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>The log lists each security whose file was written. </source>
+        <translation>Le journal liste chaque titre dont le fichier a été écrit. </translation>
+    </message>
+    <message>
+        <source>the disk is full: the output stage into %1 stopped before its end</source>
+        <translation>le disque est plein : l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
+    </message>
+    <message>
+        <source>memory ran out: the output stage into %1 stopped before its end</source>
+        <translation>la mémoire a manqué : l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
+    </message>
+    <message>
+        <source>the output stage into %1 stopped before its end, so some securities may have no file</source>
+        <translation>l&apos;écriture dans %1 s&apos;est arrêtée avant la fin, certains titres n&apos;ont donc peut-être pas de fichier</translation>
+    </message>
+    <message>
+        <source>memory ran out before the run opened its files</source>
+        <translation>la mémoire a manqué avant que le tri ouvre ses fichiers</translation>
+    </message>
+    <message>
+        <source>the run stopped before it opened its files</source>
+        <translation>le tri s&apos;est arrêté avant d&apos;ouvrir ses fichiers</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Press Run again.</source>
+        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur Trier.</translation>
+    </message>
+    <message>
+        <source>memory ran out during the run, whose log %1 ends without its closing block</source>
+        <translation>la mémoire a manqué pendant le tri, dont le journal %1 se termine sans son bloc final</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written: the disk is full</source>
+        <translation>le journal %1 n&apos;a pas pu être écrit : le disque est plein</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written</source>
+        <translation>le journal %1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
+        <translation>le fichier d&apos;entrée %1 ne contient aucune opération de placement (aucune section &quot;!Type:Invst&quot; avec une ligne D), aucun fichier de titre n&apos;a donc été écrit</translation>
+    </message>
+    <message>
+        <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
+        <translation> ; la ligne %1 contient &quot;%2&quot;, qui n&apos;est pas exactement &quot;!Type:Invst&quot; et ne commence donc aucune section de placement</translation>
+    </message>
+    <message>
+        <source>an empty INPUT names no input file</source>
+        <translation>un INPUT vide ne désigne aucun fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
+        <translation>Le programme trie les opérations des comptes de placement : les sections d&apos;un export QIF qui commencent par la ligne &quot;!Type:Invst&quot;.</translation>
+    </message>
+    <message>
+        <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
+        <translation>Si la ligne %1 devait en commencer une, remplacez-la exactement par &quot;!Type:Invst&quot;, puis cliquez de nouveau sur Trier.</translation>
+    </message>
+    <message>
+        <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
+        <translation>Exportez vos comptes de placement en QIF depuis votre logiciel de finances, puis choisissez ce fichier avec Fichier.</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>avertissement : </translation>
+    </message>
+    <message>
+        <source>It was named on the command line, and is not taken as the input. </source>
+        <translation>Il a été nommé sur la ligne de commande et n&apos;est pas pris comme entrée. </translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>KXCorvane reads any QIF file that is selected for input. KXCorvane records all transactions from the !Type:Invst sections for all accounts within the QIF file. KXCorvane then writes one QIF for each security. Each of these output QIF files contain all of the transactions found for the one particular security, and are named using that securities name. KXCorvane can append transactions from multiple input QIF files into the same set of output files.</source>

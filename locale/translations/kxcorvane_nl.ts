@@ -17,6 +17,322 @@
     </message>
 </context>
 <context>
+    <name>PlainWords</name>
+    <message>
+        <source>,</source>
+        <comment>between thousands, as in 5,000</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist</source>
+        <translation>de uitvoermap %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not a folder</source>
+        <translation>de uitvoermap %1 is geen map</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist: %2 is not a folder</source>
+        <translation>de uitvoermap %1 bestaat niet: %2 is geen map</translation>
+    </message>
+    <message>
+        <source>Choose another output folder in the list.</source>
+        <translation>Kies een andere uitvoermap in de lijst.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then press Run again.</source>
+        <translation>Sluit andere programma&apos;s om geheugen vrij te maken en klik dan opnieuw op Sorteren.</translation>
+    </message>
+    <message>
+        <source>Choose the file to sort with Input file, then press Run.</source>
+        <translation>Kies het te sorteren bestand met Invoer en klik dan op Sorteren.</translation>
+    </message>
+    <message>
+        <source>no input file is chosen</source>
+        <translation>er is geen invoerbestand gekozen</translation>
+    </message>
+    <message>
+        <source>the input %1 is a folder, not a file</source>
+        <translation>de invoer %1 is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist</source>
+        <translation>het invoerbestand %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>It may have been moved, renamed or deleted since it was chosen. </source>
+        <translation>Het is misschien verplaatst, hernoemd of verwijderd sinds het werd gekozen. </translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be reached</source>
+        <translation>het invoerbestand %1 is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist: there is no folder %2</source>
+        <translation>het invoerbestand %1 bestaat niet: er is geen map %2</translation>
+    </message>
+    <message>
+        <source>the input %1 does not exist: %2 is not a folder</source>
+        <translation>het invoerbestand %1 bestaat niet: %2 is geen map</translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be read: permission denied</source>
+        <translation>het invoerbestand %1 kan niet worden gelezen: toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
+        <translation>Vraag toestemming om het te lezen, of kies met Invoer een kopie die u wel kunt lezen.</translation>
+    </message>
+    <message>
+        <source>the input %1 cannot be opened</source>
+        <translation>het invoerbestand %1 kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>the log %1 cannot be reached</source>
+        <translation>het logboek %1 is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>a folder stands where the log %1 would go</source>
+        <translation>er staat een map op de plaats van het logboek %1</translation>
+    </message>
+    <message>
+        <source>Rename or move that folder, or choose another output folder in the list.</source>
+        <translation>Hernoem of verplaats die map, of kies een andere uitvoermap in de lijst.</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the log %2 cannot be created</source>
+        <translation>er kan niet in de uitvoermap %1 worden geschreven, dus het logboek %2 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can write to in the list.</source>
+        <translation>Kies in de lijst een map waarin u kunt schrijven.</translation>
+    </message>
+    <message>
+        <source>the log %1 is not writable</source>
+        <translation>het logboek %1 is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>Make the log writable, or choose another output folder in the list.</source>
+        <translation>Maak het logboek beschrijfbaar, of kies een andere uitvoermap in de lijst.</translation>
+    </message>
+    <message>
+        <source>the log %1 is the input itself, which is never written to</source>
+        <translation>het logboek %1 is het invoerbestand zelf, waarin nooit wordt geschreven</translation>
+    </message>
+    <message>
+        <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
+        <translation>Het logboek van een sortering krijgt de naam van het invoerbestand tot de eerste punt, met &quot;.log&quot;. Kies een andere uitvoermap in de lijst, of hernoem het invoerbestand.</translation>
+    </message>
+    <message>
+        <source>the disk is full: the log %1 cannot be created</source>
+        <translation>de schijf is vol: het logboek %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, or choose another output folder in the list.</source>
+        <translation>Maak ruimte vrij op die schijf, of kies een andere uitvoermap in de lijst.</translation>
+    </message>
+    <message>
+        <source>the log %1 cannot be opened</source>
+        <translation>het logboek %1 kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>the input %1 has more than %2 lines</source>
+        <translation>het invoerbestand %1 heeft meer dan %2 regels</translation>
+    </message>
+    <message>
+        <source>the input %1 holds more than %2 investment transactions</source>
+        <translation>het invoerbestand %1 bevat meer dan %2 beleggingstransacties</translation>
+    </message>
+    <message>
+        <source>the input %1 holds more than %2 securities</source>
+        <translation>het invoerbestand %1 bevat meer dan %2 effecten</translation>
+    </message>
+    <message>
+        <source>a security in the input %1 is named in more than %2 transactions</source>
+        <translation>een effect in het invoerbestand %1 komt voor in meer dan %2 transacties</translation>
+    </message>
+    <message>
+        <source>line %1 of the input %2 is longer than %3 bytes</source>
+        <translation>regel %1 van het invoerbestand %2 is langer dan %3 bytes</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 lines.</source>
+        <translation>Het venster sorteert bestanden van hoogstens %1 regels.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 investment transactions.</source>
+        <translation>Het venster sorteert bestanden van hoogstens %1 beleggingstransacties.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 securities.</source>
+        <translation>Het venster sorteert bestanden van hoogstens %1 effecten.</translation>
+    </message>
+    <message>
+        <source>The window sorts files of up to %1 transactions of one security.</source>
+        <translation>Het venster sorteert bestanden van hoogstens %1 transacties per effect.</translation>
+    </message>
+    <message>
+        <source>To sort a larger export, run in a terminal:</source>
+        <translation>Om een grotere export te sorteren, voert u in een terminal uit:</translation>
+    </message>
+    <message>
+        <source>; no security file was written</source>
+        <translation>; er is geen effectbestand geschreven</translation>
+    </message>
+    <message>
+        <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
+        <translation>De regels van een QIF-bestand zijn enkele tientallen tekens lang: dit bestand is geen QIF-export. Kies een ander met Invoer.</translation>
+    </message>
+    <message>
+        <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
+        <translation>regel %1 van het invoerbestand %2 bevat een beleggingsveld vóór de eerste D-regel (datum)</translation>
+    </message>
+    <message>
+        <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
+        <translation>In een beleggingssectie begint elke transactie met haar D-regel. Verbeter het bestand of exporteer het opnieuw en klik dan op Sorteren.</translation>
+    </message>
+    <message>
+        <source>memory ran out while reading line %1 of the input %2</source>
+        <translation>het geheugen raakte op bij het lezen van regel %1 van het invoerbestand %2</translation>
+    </message>
+    <message>
+        <source>reading the input %1 failed at line %2</source>
+        <translation>het lezen van het invoerbestand %1 mislukte bij regel %2</translation>
+    </message>
+    <message>
+        <source>Check the disk or device the file is on, then press Run again.</source>
+        <translation>Controleer de schijf of het apparaat waarop het bestand staat en klik dan opnieuw op Sorteren.</translation>
+    </message>
+    <message>
+        <source>the name of the security file %1 is longer than the file system allows</source>
+        <translation>de naam van het effectbestand %1 is langer dan het bestandssysteem toestaat</translation>
+    </message>
+    <message>
+        <source>A security&apos;s file is named after the letters and digits of its name. Give the security a shorter name in your finance program, or in the Y lines of the export.</source>
+        <translation>Het bestand van een effect wordt genoemd naar de letters en cijfers van zijn naam. Geef het effect een kortere naam in uw financiële programma, of in de Y-regels van de export.</translation>
+    </message>
+    <message>
+        <source>the security file %1 cannot be reached</source>
+        <translation>het effectbestand %1 is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>a folder stands where the security file %1 would go</source>
+        <translation>er staat een map op de plaats van het effectbestand %1</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the security file %2 cannot be created</source>
+        <translation>er kan niet in de uitvoermap %1 worden geschreven, dus het effectbestand %2 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>the security file %1 is not writable</source>
+        <translation>het effectbestand %1 is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>Make the file writable, or choose another output folder in the list.</source>
+        <translation>Maak het bestand beschrijfbaar, of kies een andere uitvoermap in de lijst.</translation>
+    </message>
+    <message>
+        <source>the security file %1 is the input itself, which is never written to</source>
+        <translation>het effectbestand %1 is het invoerbestand zelf, waarin nooit wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Move the input out of the output folder, or choose another output folder in the list.</source>
+        <translation>Verplaats het invoerbestand uit de uitvoermap, of kies een andere uitvoermap in de lijst.</translation>
+    </message>
+    <message>
+        <source>the security file %1 is the run&apos;s own log, which it never overwrites</source>
+        <translation>het effectbestand %1 is het eigen logboek van de sortering, dat nooit wordt overschreven</translation>
+    </message>
+    <message>
+        <source>the disk is full: the security file %1 was not written and keeps what it held before</source>
+        <translation>de schijf is vol: het effectbestand %1 is niet geschreven en behoudt zijn eerdere inhoud</translation>
+    </message>
+    <message>
+        <source>memory ran out while writing the security file %1, which keeps what it held before</source>
+        <translation>het geheugen raakte op bij het schrijven van het effectbestand %1, dat zijn eerdere inhoud behoudt</translation>
+    </message>
+    <message>
+        <source>the security file %1 could not be written</source>
+        <translation>het effectbestand %1 kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Check the disk the output folder is on.</source>
+        <translation>Controleer de schijf waarop de uitvoermap staat.</translation>
+    </message>
+    <message>
+        <source>The log lists each security whose file was written. </source>
+        <translation>Het logboek noemt elk effect waarvan het bestand is geschreven. </translation>
+    </message>
+    <message>
+        <source>the disk is full: the output stage into %1 stopped before its end</source>
+        <translation>de schijf is vol: het schrijven naar %1 stopte voor het einde</translation>
+    </message>
+    <message>
+        <source>memory ran out: the output stage into %1 stopped before its end</source>
+        <translation>het geheugen raakte op: het schrijven naar %1 stopte voor het einde</translation>
+    </message>
+    <message>
+        <source>the output stage into %1 stopped before its end, so some securities may have no file</source>
+        <translation>het schrijven naar %1 stopte voor het einde, dus sommige effecten hebben misschien geen bestand</translation>
+    </message>
+    <message>
+        <source>memory ran out before the run opened its files</source>
+        <translation>het geheugen raakte op voordat de sortering haar bestanden opende</translation>
+    </message>
+    <message>
+        <source>the run stopped before it opened its files</source>
+        <translation>de sortering stopte voordat ze haar bestanden opende</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Press Run again.</source>
+        <translation>Er is niets geschreven. Klik opnieuw op Sorteren.</translation>
+    </message>
+    <message>
+        <source>memory ran out during the run, whose log %1 ends without its closing block</source>
+        <translation>het geheugen raakte op tijdens de sortering, waarvan het logboek %1 zonder zijn slotblok eindigt</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written: the disk is full</source>
+        <translation>het logboek %1 kon niet worden geschreven: de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written</source>
+        <translation>het logboek %1 kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
+        <translation>het invoerbestand %1 bevat geen beleggingstransactie (geen sectie &quot;!Type:Invst&quot; met een D-regel), dus er is geen effectbestand geschreven</translation>
+    </message>
+    <message>
+        <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
+        <translation>; regel %1 bevat &quot;%2&quot;, wat niet letterlijk &quot;!Type:Invst&quot; is en dus geen beleggingssectie begint</translation>
+    </message>
+    <message>
+        <source>an empty INPUT names no input file</source>
+        <translation>een lege INPUT noemt geen invoerbestand</translation>
+    </message>
+    <message>
+        <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
+        <translation>Het programma sorteert de transacties van beleggingsrekeningen: de secties van een QIF-export die beginnen met de regel &quot;!Type:Invst&quot;.</translation>
+    </message>
+    <message>
+        <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
+        <translation>Als regel %1 er een moest beginnen, verander die dan precies in &quot;!Type:Invst&quot; en klik opnieuw op Sorteren.</translation>
+    </message>
+    <message>
+        <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
+        <translation>Exporteer uw beleggingsrekeningen als QIF vanuit uw financiële programma en kies dat bestand dan met Invoer.</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>waarschuwing: </translation>
+    </message>
+    <message>
+        <source>It was named on the command line, and is not taken as the input. </source>
+        <translation>Het werd op de opdrachtregel genoemd en wordt niet als invoer genomen. </translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>KXCorvane reads any QIF file that is selected for input. KXCorvane records all transactions from the !Type:Invst sections for all accounts within the QIF file. KXCorvane then writes one QIF for each security. Each of these output QIF files contain all of the transactions found for the one particular security, and are named using that securities name. KXCorvane can append transactions from multiple input QIF files into the same set of output files.</source>

@@ -412,6 +412,54 @@ TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
   EXPECT_EQ(ReadFile(dir_ / "x.log"), kInput);
 }
 
+const std::vector<std::string> kGermanDesktop = {"LANG=de_DE.UTF-8"};
+
+// The notes after a message follow the desktop's language; the message's own
+// line, the log and the security files stay as they are in every language.
+TEST_F(CliTest, UnderGermanTheNotesAreGermanAndTheFilesAreAsUnderEnglish) {
+  const CliResult missing = RunCli({"missing.qif"}, root_, "", kGermanDesktop);
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, kMissingInput + Note("missing.qif", "die Eingabedatei " + root_ +
+                                                                 "/missing.qif existiert nicht"));
+
+  // A field before the first date is an error of the reading, which the
+  // log records.
+  WriteFile(dir_ / "bad.qif", "!Type:Invst\r\nNBuy\r\n^\r\n");
+  const auto filesOfRun = [&](const std::vector<std::string>& desktop) {
+    RunCli({"--output-dir", "out", "a.qif", "bad.qif"}, root_, "", desktop);
+    std::vector<std::string> files;
+    for (const char* name : {"a.log", "bad.log", "AcmeFund.qif", "BetaCorp.qif"}) {
+      std::string file = ReadFile(dir_ / "out/" + name);
+      fs::remove(dir_ / "out/" + name);
+      // The title line, after the first rule, holds the date in the
+      // desktop's language.
+      if (file.starts_with(kHeaderRule))
+        file.erase(kHeaderRule.size(), file.find("\r\n", kHeaderRule.size()) - kHeaderRule.size());
+      files.push_back(file);
+    }
+    return files;
+  };
+  const std::vector<std::string> english = filesOfRun(kUsEnglishDesktop);
+  EXPECT_NE(english[1].find(" in ReadInputFile."), std::string::npos) << english[1];
+  EXPECT_EQ(filesOfRun(kGermanDesktop), english);
+}
+
+// A script or a person reaches the file by the bytes the note shows, in any
+// language, whatever the screen would make of them.
+TEST_F(CliTest, APathThatIsNotUtf8IsNamedByItsOwnBytes) {
+  const std::string folder = root_ + "/caf\xE9";
+  fs::create_directory(folder);
+  const std::string input = folder + "/r\xE9sum\xE9.qif";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {kUsEnglishDesktop, "the input " + input + " does not exist"},
+      {kGermanDesktop, "die Eingabedatei " + input + " existiert nicht"},
+  };
+  for (const auto& [desktop, words] : cases) {
+    const CliResult result = RunCli({"caf\xE9/r\xE9sum\xE9.qif"}, root_, "", desktop);
+    EXPECT_EQ(result.err, kMissingInput + Note("r\xE9sum\xE9.qif", words)) << desktop[0];
+  }
+}
+
 TEST_F(CliTest, AnOutputFolderThatCannotBeWrittenIsNamed) {
   ReadOnlyFolder folder(dir_ / "locked");
   if (!folder.ready())

@@ -152,6 +152,43 @@ TEST_P(EachLanguageTest, EveryCaptionFitsItsControlAtNoSmallerAFontThanTheEnglis
 
 INSTANTIATE_TEST_SUITE_P(Languages, EachLanguageTest, ::testing::Values("de_DE", "fr_FR", "es_ES", "nl_NL"));
 
+// A message box keeps the program's own text and title in every language;
+// the plain explanation below them follows the desktop, and stays as
+// written where the program has no translation.
+TEST_F(WindowLanguageTest, AMessageBoxExplainsItselfInTheDesktopsLanguage) {
+  const fs::path input = dir.path() / "data" / "long.qif";
+  std::string lines;
+  for (int line = 0; line <= 32767; ++line)
+    lines += "x\r\n";
+  WriteFile(input, lines);
+  const QString path = Q(input);
+  const QString english =
+      QStringLiteral("The input %1 has more than 32,767 lines; no security file was written.\n\n"
+                     "The window sorts files of up to 32,767 lines. To sort a larger export, run "
+                     "in a terminal:\nkxcorvane-cli --no-limits %1")
+          .arg(path);
+  const QString german =
+      QStringLiteral("Die Eingabedatei %1 hat mehr als 32.767 Zeilen; es wurde keine "
+                     "Wertpapierdatei geschrieben.\n\nDas Fenster sortiert Dateien mit bis zu "
+                     "32.767 Zeilen. Um einen größeren Export zu sortieren, führen Sie in einem "
+                     "Terminal aus:\nkxcorvane-cli --no-limits %1")
+          .arg(path);
+  const std::pair<const char*, QString> cases[] = {
+      {"en_US", english}, {"sw_KE", english}, {"de_DE", german}};
+  for (const auto& [name, explanation] : cases) {
+    const DesktopLanguage language{QLocale(QString::fromLatin1(name))};
+    desktop.messages.clear();
+    const auto window = NewWindow();
+    desktop.dialogAnswers.push_back(path);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdRun")), Qt::LeftButton);
+    ASSERT_EQ(desktop.messages.size(), 1u) << name;
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Error 6 Overflow in ReadInputFile.")) << name;
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral("KX Corvane ReadInputFile")) << name;
+    EXPECT_EQ(desktop.messages[0].explanation, explanation) << name;
+  }
+}
+
 // What goes into files is the same in every language: the log names its
 // date as the desktop does, and nothing else in it or in the security files
 // depends on the language.

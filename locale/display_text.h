@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-namespace corvane::ui {
+namespace corvane::locale {
 
 /// Shows bytes taken from a file or a path on screen: as UTF-8 where they
 /// are valid UTF-8, otherwise as Latin-1, so that a legacy export's names
@@ -11,4 +11,4 @@ namespace corvane::ui {
 /// CR LF line breaks become plain line breaks.
 QString DisplayText(std::string_view bytes);
 
-} // namespace corvane::ui
+} // namespace corvane::locale

@@ -2,7 +2,7 @@
 
 #include <QStringDecoder>
 
-namespace corvane::ui {
+namespace corvane::locale {
 
 QString DisplayText(std::string_view bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -13,4 +13,4 @@ QString DisplayText(std::string_view bytes) {
   return text;
 }
 
-} // namespace corvane::ui
+} // namespace corvane::locale
