@@ -7,6 +7,7 @@
 #include "frm_corvane.h"
 #include "qt_printing.h"
 #include "run_fixture.h"
+#include "file_size_limit.h"
 #include "scratch_mount.h"
 #include "scripted_desktop.h"
 #include "temp_dir.h"
@@ -188,41 +189,41 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
     ExpectBothSayTheSame(row);
 }
 
-// Where a folder can be made read-only, or a disk full, for root only.
+// A read-only output folder, and a disk that fills up under a security file
+// or under the log; a limit on a file's size stands in for the full disk.
 TEST_F(MessagesTest, AFullDiskAndAReadOnlyFolderAreSaidInTheSameWordsByBothPrograms) {
   const std::string& r = root_;
   ReadOnlyFolder locked(r + "/locked");
-  ScratchMount disk(r + "/disk", 16 * 1024);
-  if (!locked.ready() || !disk.mounted())
-    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  fs::create_directory(r + "/disk/full");
-  std::string big = "!Type:Invst\r\n";
-  for (int n = 1; n <= 600; ++n)
-    big += "D" + std::to_string(n) + "\r\nYBig Fund\r\nMA memo long enough to fill pages\r\n";
-  WriteFile(r + "/big.qif", big);
-  fs::create_symlink(r + "/disk/BigFund.qif", out_ + "/BigFund.qif");
-
-  const std::vector<Row> rows = {
+  if (!locked.ready())
+    GTEST_SKIP() << "cannot make a read-only folder here";
+  ExpectBothSayTheSame(
       {"opening: a read-only output folder", input_, r + "/locked",
        "Error 70 Access denied\nin OpenFiles module.", kAppTitle, MessageIcon::None,
        "the output folder " + r + "/locked is not writable, so the log " + r +
            "/locked/a.log cannot be created",
-       "Choose a folder you can write to in the list."},
-      // Only the security file goes to the full disk, through a link.
-      {"security file: a full disk", r + "/big.qif", out_,
-       "Error 61 Disk full\nin WriteQIF module.", kAppTitle, MessageIcon::None,
-       "the disk is full: the security file " + out_ +
-           "/BigFund.qif was not written and keeps what it held before",
-       "Make room on that disk, or choose another output folder in the list."},
-  };
-  for (const Row& row : rows)
-    ExpectBothSayTheSame(row);
+       "Choose a folder you can write to in the list."});
 
-  WriteFile(r + "/disk/filler", std::string(16 * 1024, 'x'));
+  std::string big = "!Type:Invst\r\n";
+  for (int n = 1; n <= 600; ++n)
+    big += "D" + std::to_string(n) + "\r\nYBig Fund\r\nMA memo long enough to fill pages\r\n";
+  WriteFile(r + "/big.qif", big);
+  {
+    FileSizeLimit full(16 * 1024); // less than Big Fund's records
+    ExpectBothSayTheSame(
+        {"security file: a full disk", r + "/big.qif", out_,
+         "Error 61 Disk full\nin WriteQIF module.", kAppTitle, MessageIcon::None,
+         "the disk is full: the security file " + out_ +
+             "/BigFund.qif was not written and keeps what it held before",
+         "Make room on that disk, or choose another output folder in the list."});
+  }
+
+  fs::create_directory(r + "/full");
+  WriteFile(r + "/full/a.log", std::string(16 * 1024, 'x'));
+  FileSizeLimit full(16 * 1024); // no room left after the log's old blocks
   ExpectBothSayTheSame(
-      {"the log: a full disk", input_, r + "/disk/full", "Error 61 Disk full in cmdRun.",
+      {"the log: a full disk", input_, r + "/full", "Error 61 Disk full in cmdRun.",
        "KX Corvane cmdRun", MessageIcon::Critical,
-       "the log " + r + "/disk/full/a.log could not be written: the disk is full"});
+       "the log " + r + "/full/a.log could not be written: the disk is full"});
 }
 
 // A bank export, a letter, an investment header spelt otherwise: the run

@@ -3,7 +3,7 @@
 #include "frm_corvane.h"
 #include "keyed_status_bar.h"
 #include "run_fixture.h"
-#include "scratch_mount.h"
+#include "file_size_limit.h"
 #include "scripted_desktop.h"
 #include "securities_grid.h"
 #include "qt_printing.h"
@@ -436,20 +436,19 @@ TEST_F(WindowRunTest, ExitWhileASecurityFilesMessageShowsLeavesTheFileAsItWas) {
   for (int n = 1; n <= 600; ++n)
     input += Qif({"D" + std::to_string(n), "YBig Fund", "MA memo long enough to fill pages"});
   UseInput(input);
-  testing::ScratchMount disk(dir / "disk", 16 * 1024);
-  if (!disk.mounted())
-    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  fs::create_symlink(dir / "disk/BigFund.qif", data / "BigFund.qif");
   const std::string old = Qif({"!Type:Invst", "D0", "YBig Fund", "^"});
   desktop.onMessage = [this] { Click("cmdExit"); };
 
   for (const bool append : {false, true}) {
     SCOPED_TRACE(append ? "appending" : "anew");
-    WriteFile(dir / "disk/BigFund.qif", old);
+    WriteFile(data / "BigFund.qif", old);
     Find<QCheckBox>("OptAppend")->setChecked(append);
-    EXPECT_EXIT(Click("cmdRun"), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadFile(dir / "disk/BigFund.qif"), old);
-    EXPECT_EQ(testing::FilesIn(dir / "disk"), std::set<std::string>{"BigFund.qif"})
+    {
+      testing::FileSizeLimit full(16 * 1024); // less than Big Fund's records
+      EXPECT_EXIT(Click("cmdRun"), ::testing::ExitedWithCode(0), "");
+    }
+    EXPECT_EQ(ReadFile(data / "BigFund.qif"), old);
+    EXPECT_EQ(testing::FilesIn(data), (std::set<std::string>{"BigFund.qif", "in.log", "in.qif", "q"}))
         << "no replacement left behind";
     EXPECT_TRUE(Log().ends_with("-----------------------------------------------------\r\n"))
         << "the log keeps its whole lines";
