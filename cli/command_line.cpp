@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "paths.h"
+
 #include <string_view>
 #include <utility>
 
@@ -22,14 +24,6 @@ std::string WithoutTrailingSlashes(std::string folder) {
   while (folder.size() > 1 && folder.ends_with('/'))
     folder.pop_back();
   return folder;
-}
-
-// The text before the last "/"; a file in the root gives the root itself.
-std::string FolderOf(const std::string& absolutePath) {
-  const std::size_t slash = absolutePath.rfind('/');
-  if (slash == std::string::npos)
-    return absolutePath;
-  return slash == 0 ? "/" : absolutePath.substr(0, slash);
 }
 
 CommandLine UsageError(std::string error) {
@@ -93,7 +87,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
   // Like the window, whose output folder follows the first input chosen,
   // whether or not that input can be opened; "" reads as the start folder.
   if (!haveOutputDir)
-    line.outputDir = FolderOf(MakeAbsolute(line.inputs.front(), currentFolder));
+    line.outputDir = Main::FolderOf(MakeAbsolute(line.inputs.front(), currentFolder));
   line.outputDir = WithoutTrailingSlashes(MakeAbsolute(line.outputDir, currentFolder));
   return line;
 }

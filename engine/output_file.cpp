@@ -1,5 +1,6 @@
 #include "output_file.h"
 
+#include "paths.h"
 #include "run_error.h"
 #include "system_errors.h"
 
@@ -32,13 +33,6 @@ constexpr int kSearchOnly = O_SEARCH;
 constexpr int kSearchOnly = O_PATH; // Linux's name for it
 #endif
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos)
-    return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -68,7 +62,7 @@ Target FinalTarget(const std::string& path) {
     if (length < 0 || static_cast<std::size_t>(length) == sizeof link)
       return target;
     const std::string to(link, static_cast<std::size_t>(length));
-    target.path = to.starts_with('/') ? to : FolderOf(target.path) + "/" + to;
+    target.path = to.starts_with('/') ? to : Main::FolderOf(target.path) + "/" + to;
   }
   return target;
 }
@@ -193,7 +187,7 @@ void OutputFile::OpenReplacement(const std::string& target, const struct stat* e
     if (IsReadOnlyFile(*existing))
       throw RunError(ErrorKind::AccessDenied);
   }
-  const int folder = ::open(FolderOf(target).c_str(), kSearchOnly | O_DIRECTORY | O_CLOEXEC);
+  const int folder = ::open(Main::FolderOf(target).c_str(), kSearchOnly | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0)
     RaiseSystemError(errno, target);
   const std::string name = NameOf(target);

@@ -14,6 +14,13 @@ std::string StripPath(const std::string& path) {
   return path.substr(slash + 1);
 }
 
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // The part after the first dot is dropped whole: a.b.qif gives a.log.
 std::string LogPathFor(const std::string& outPath, const std::string& inputPath) {
   const std::string base = StripPath(inputPath);

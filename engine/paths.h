@@ -9,6 +9,10 @@ namespace corvane::Main {
 /// position 32,767.
 std::string StripPath(const std::string& path);
 
+/// The folder holding `path`: the text before its last "/", the root for
+/// a file in the root, "." for a bare name.
+std::string FolderOf(const std::string& path);
+
 /// The processing log of a run over `inputPath`: in the output folder
 /// `outPath` (ending in "/"), named after the input up to its first dot.
 std::string LogPathFor(const std::string& outPath, const std::string& inputPath);

@@ -1,6 +1,7 @@
 #include "plain_words.h"
 
 #include "display_text.h"
+#include "paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -96,13 +97,6 @@ bool SameFile(const std::string& one, const std::string& other) {
   return fs::equivalent(one, other, error);
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos)
-    return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The first of `folder` and the folders above it, from the root down, that
 // is missing or is not a folder; "" when they are all there.
 std::string BrokenFolderOn(const std::string& folder) {
@@ -159,7 +153,7 @@ Words OnInputOpening(const MessageReport& report, Names& name) {
             PlainWords::tr("It may have been moved, renamed or deleted since it was chosen. ") +
                 ChooseInputAgain()};
   if (report.kind == ErrorKind::PathNotFound) {
-    const std::string broken = BrokenFolderOn(FolderOf(path));
+    const std::string broken = BrokenFolderOn(Main::FolderOf(path));
     if (broken.empty())
       return {PlainWords::tr("the input %1 cannot be reached").arg(input), ChooseInputAgain()};
     if (!Exists(broken))
@@ -251,7 +245,7 @@ QString NoLimitsAdvice(const MessageReport& report, Names& name) {
     break;
   }
   QString command = QStringLiteral("kxcorvane-cli --no-limits ");
-  if (report.outputFolder != FolderOf(report.input))
+  if (report.outputFolder != Main::FolderOf(report.input))
     command += QStringLiteral("--output-dir ") + name(ShellWord(report.outputFolder)) +
                QLatin1Char(' ');
   command += name(ShellWord(report.input));
@@ -465,7 +459,7 @@ QString PlainWords::StartFileFact(const std::string& path) {
   report.stage = RunStage::Opening;
   report.file = FileRole::Input;
   report.path = path;
-  report.kind = IsFolder(FolderOf(path)) ? ErrorKind::FileNotFound : ErrorKind::PathNotFound;
+  report.kind = IsFolder(Main::FolderOf(path)) ? ErrorKind::FileNotFound : ErrorKind::PathNotFound;
   return Fact(report);
 }
 
