@@ -23,6 +23,13 @@ std::string NumberedSecurities(int count) {
   return text;
 }
 
+std::string InvestmentInput(int count) {
+  std::string text = Qif({"!Type:Invst"});
+  for (int i = 1; i <= count; ++i)
+    text += Qif({"D1/" + std::to_string(i) + "'24", "NBuy", "YFund " + std::to_string(i), "Q10", "^"});
+  return text;
+}
+
 std::string ClosingBlock() {
   const std::string rule =
       "=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";

@@ -23,6 +23,10 @@ std::string Lines(const std::string& head, const std::string& line, int count);
 /// up: an input with many securities.
 std::string NumberedSecurities(int count);
 
+/// An investment section with one purchase of each of `count` securities,
+/// "Fund 1" up, each on a day of its own.
+std::string InvestmentInput(int count);
+
 /// The closing block every run that opened its files ends its log with.
 std::string ClosingBlock();
 

@@ -5,7 +5,7 @@
 #include "cli_process.h"
 #include "folder_list.h"
 #include "frm_corvane.h"
-#include "qt_printing.h"
+#include "qt_text.h"
 #include "run_fixture.h"
 #include "file_size_limit.h"
 #include "scratch_mount.h"
@@ -21,8 +21,6 @@ namespace corvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Two investment transactions, of Acme Fund and Beta Corp, after a bank one.
 constexpr const char* kInput = "!Type:Bank\r\nD1/1'99\r\nT100.00\r\n^\r\n"

@@ -2,7 +2,7 @@
 #include "frm_about.h"
 #include "frm_corvane.h"
 #include "memory_registry.h"
-#include "qt_printing.h"
+#include "qt_text.h"
 #include "run_fixture.h"
 #include "scripted_desktop.h"
 #include "temp_dir.h"
@@ -21,13 +21,12 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Q;
 using testing::Qif;
 using testing::ReadFile;
 using testing::ScriptedDesktop;
 using testing::TempDir;
 using testing::WriteFile;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Shown(QString caption) { return caption.remove(QLatin1Char('&')); }
 

@@ -1,5 +1,5 @@
 #include "drive_list.h"
-#include "qt_printing.h"
+#include "qt_text.h"
 #include "temp_dir.h"
 
 #include <QSignalSpy>
@@ -10,9 +10,8 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Q;
 using testing::TempDir;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // A folder of the temporary folder stands in for a second mounted volume.
 class DriveListTest : public ::testing::Test {

@@ -1,5 +1,5 @@
 #include "file_path.h"
-#include "qt_printing.h"
+#include "qt_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "folder_list.h"
-#include "qt_printing.h"
+#include "qt_text.h"
 #include "temp_dir.h"
 
 #include <QSignalSpy>
@@ -11,9 +11,8 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Q;
 using testing::TempDir;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 class FolderListTest : public ::testing::Test {
 protected:

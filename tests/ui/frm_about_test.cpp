@@ -1,6 +1,6 @@
 #include "frm_about.h"
 #include "memory_registry.h"
-#include "qt_printing.h"
+#include "qt_text.h"
 #include "run_error.h"
 #include "scripted_desktop.h"
 #include "temp_dir.h"

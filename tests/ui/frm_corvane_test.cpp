@@ -6,7 +6,7 @@
 #include "file_size_limit.h"
 #include "scripted_desktop.h"
 #include "securities_grid.h"
-#include "qt_printing.h"
+#include "qt_text.h"
 #include "temp_dir.h"
 #include "version.h"
 
@@ -23,21 +23,13 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::InvestmentInput;
+using testing::Q;
 using testing::Qif;
 using testing::ReadFile;
 using testing::ScriptedDesktop;
 using testing::TempDir;
 using testing::WriteFile;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// An investment section with one purchase of each of `count` securities.
-std::string InvestmentInput(int count) {
-  std::string text = Qif({"!Type:Invst"});
-  for (int i = 1; i <= count; ++i)
-    text += Qif({"D1/" + std::to_string(i) + "'24", "NBuy", "YFund " + std::to_string(i), "Q10", "^"});
-  return text;
-}
 
 int CountOf(const std::string& text, const std::string& part) {
   int count = 0;

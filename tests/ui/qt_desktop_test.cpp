@@ -1,6 +1,6 @@
 #include "qt_desktop.h"
 
-#include "qt_printing.h"
+#include "qt_text.h"
 
 #include <QApplication>
 #include <QFontMetrics>

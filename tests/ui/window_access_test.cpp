@@ -2,7 +2,7 @@
 #include "frm_about.h"
 #include "frm_corvane.h"
 #include "memory_registry.h"
-#include "qt_printing.h"
+#include "qt_text.h"
 #include "run_fixture.h"
 #include "scripted_desktop.h"
 #include "securities_grid.h"
@@ -28,25 +28,17 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::InvestmentInput;
+using testing::Q;
 using testing::Qif;
 using testing::ScriptedDesktop;
 using testing::TempDir;
 using testing::WriteFile;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
-
 // Every control that takes the focus, in the order Tab visits them.
 const char* const kTabOrder[] = {"cmdBrowseInput", "txtInputFile",  "cmdExit",     "cmdRun",
                                  "Dir1",           "Drive1",        "txtOutputPath", "MSFlexGrid1",
                                  "cmdViewLog",     "OptAppend"};
-
-std::string InvestmentInput(int count) {
-  std::string text = Qif({"!Type:Invst"});
-  for (int i = 1; i <= count; ++i)
-    text += Qif({"D1/" + std::to_string(i) + "'24", "NBuy", "YFund " + std::to_string(i), "Q10", "^"});
-  return text;
-}
 
 QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
