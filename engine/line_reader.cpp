@@ -103,7 +103,8 @@ void LineReader::ReadLine(std::string& line, const WaitHandler& wait) {
     const auto end = std::find_if(begin, buffer_.end(),
                                   [](char c) { return c == '\r' || c == '\n'; });
     if (line.size() + static_cast<std::size_t>(end - begin) > kMaxLineLength)
-      throw RunError(ErrorKind::LineTooLong);
+      throw RunError(ErrorKind::LineTooLong,
+                     {Ceiling::LineLength, static_cast<std::int64_t>(kMaxLineLength)});
     try {
       line.append(begin, end);
     } catch (const std::bad_alloc&) {

@@ -137,8 +137,6 @@ void QifReader::ReportError(const RunError& error) {
   report.file = FileRole::Input;
   report.path = store_.InputPath;
   report.line = lineInHand_;
-  if (error.Kind() == ErrorKind::LineTooLong)
-    report.hit = {Ceiling::LineLength, static_cast<Count>(FileTable::kMaxLineLength)};
   host_.ShowMessage(report);
   log_.WriteLine(report.text);
 }

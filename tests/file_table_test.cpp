@@ -374,6 +374,8 @@ TEST(FileTableTest, LinesUpToTheMaximumAreReadAndALongerOneIsRefused) {
     FAIL() << "a line of " << line.size() << " bytes was read";
   } catch (const RunError& error) {
     EXPECT_EQ(error.MessageStart(), "Error 59 Line too long");
+    EXPECT_EQ(error.Hit().ceiling, Ceiling::LineLength);
+    EXPECT_EQ(error.Hit().most, static_cast<std::int64_t>(FileTable::kMaxLineLength));
   }
 }
 
