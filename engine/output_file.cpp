@@ -33,11 +33,6 @@ constexpr int kSearchOnly = O_SEARCH;
 constexpr int kSearchOnly = O_PATH; // Linux's name for it
 #endif
 
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Where a write to a path lands, and what the system says of it.
 struct Target {
   std::string path;
@@ -190,7 +185,7 @@ void OutputFile::OpenReplacement(const std::string& target, const struct stat* e
   const int folder = ::open(Main::FolderOf(target).c_str(), kSearchOnly | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0)
     RaiseSystemError(errno, target);
-  const std::string name = NameOf(target);
+  const std::string name = Main::NameOf(target);
   const std::string replacement = ReplacementName(name, process_);
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
   int fd = ::openat(folder, replacement.c_str(), kFlags, 0666);

@@ -6,12 +6,16 @@
 
 namespace corvane::Main {
 
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string StripPath(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos)
-    return path;
-  ToInt16(static_cast<long long>(slash) + 1);
-  return path.substr(slash + 1);
+  if (slash != std::string::npos)
+    ToInt16(static_cast<long long>(slash) + 1);
+  return NameOf(path);
 }
 
 std::string FolderOf(const std::string& path) {

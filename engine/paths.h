@@ -5,8 +5,10 @@
 namespace corvane::Main {
 
 /// The file name after the last "/" of `path`; the whole text when it has
-/// none, empty when it ends in "/". Raises Overflow for a "/" beyond
-/// position 32,767.
+/// none, empty when it ends in "/".
+std::string NameOf(const std::string& path);
+
+/// NameOf(path), raising Overflow for a "/" beyond position 32,767.
 std::string StripPath(const std::string& path);
 
 /// The folder holding `path`: the text before its last "/", the root for

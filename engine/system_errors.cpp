@@ -1,5 +1,7 @@
 #include "system_errors.h"
 
+#include "paths.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,20 +15,13 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string ParentFolder(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos)
-    return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 } // namespace
 
 ErrorKind KindOfSystemError(int error, const std::string& path) {
   switch (error) {
   case ENOENT:
-    return IsFolder(ParentFolder(path)) ? ErrorKind::FileNotFound
-                                        : ErrorKind::PathNotFound;
+    return IsFolder(Main::FolderOf(path)) ? ErrorKind::FileNotFound
+                                          : ErrorKind::PathNotFound;
   case ENOTDIR:
   case ENAMETOOLONG:
   case ELOOP:

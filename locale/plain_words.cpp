@@ -2,8 +2,10 @@
 
 #include "display_text.h"
 #include "paths.h"
+#include "system_errors.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -114,8 +116,7 @@ std::string BrokenFolderOn(const std::string& folder) {
 bool NameTooLong(const std::string& path) {
   constexpr std::size_t kLongestName = 255;
   constexpr std::size_t kLongestPath = 4095;
-  const std::size_t name = path.size() - (path.rfind('/') + 1);
-  return name > kLongestName || path.size() > kLongestPath;
+  return Main::NameOf(path).size() > kLongestName || path.size() > kLongestPath;
 }
 
 // What is wrong with the output folder itself; "" when nothing is.
@@ -459,7 +460,8 @@ QString PlainWords::StartFileFact(const std::string& path) {
   report.stage = RunStage::Opening;
   report.file = FileRole::Input;
   report.path = path;
-  report.kind = IsFolder(Main::FolderOf(path)) ? ErrorKind::FileNotFound : ErrorKind::PathNotFound;
+  // Told as opening a missing file in a run would tell it.
+  report.kind = KindOfSystemError(ENOENT, path);
   return Fact(report);
 }
 
@@ -475,7 +477,7 @@ QString PlainWords::Sentence(const QString& clause) {
 }
 
 std::string PlainWords::InputName(const std::string& input) {
-  const std::string name = input.substr(input.rfind('/') + 1);
+  const std::string name = Main::NameOf(input);
   return name.empty() ? input : name;
 }
 
