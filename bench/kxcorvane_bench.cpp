@@ -48,8 +48,9 @@ StageTimes TimeStages(const std::string& input, const fs::path& out) {
   corvane::Store store(host);
   corvane::FileTable files;
   corvane::ProcessLog log(host, store, files);
-  corvane::QifReader reader(host, store, files, log);
-  corvane::SecurityWriter writer(host, store, files, log);
+  corvane::RunAccount account;
+  corvane::QifReader reader(host, store, files, log, account);
+  corvane::SecurityWriter writer(host, store, files, log, account);
   store.OutPath = out.string() + "/";
   files.Open(corvane::QifReader::kFileNumber, input, corvane::OpenMode::Input);
   files.Open(corvane::ProcessLog::kFileNumber, (out / "stages.log").string(),

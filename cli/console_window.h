@@ -5,7 +5,6 @@
 #include "progress_line.h"
 #include "run_outcome.h"
 
-#include <optional>
 #include <string>
 
 namespace corvane::cli {
@@ -26,36 +25,29 @@ public:
   std::string OutputPathText() override { return outputDir_; }
   bool AppendTicked() override { return append_; }
 
-  std::string RunCaption() override { return runCaption_; }
-  void SetRunCaption(std::string_view caption) override { runCaption_ = caption; }
+  void SetRunButton(RunButton) override {}
   void SetViewLogCaption(std::string_view) override {}
   void SetViewLogEnabled(bool) override {}
 
-  void SetPanelText(std::string_view key, std::string_view text) override;
+  void SetPanel(Panel panel, std::optional<Count> count) override;
   void SetCell(int, int, std::string_view) override {}
   void AppendRow() override {}
   void ResetGrid() override {}
-  void PumpEvents() override;
+  void PumpEvents() override {}
   void WaitingOnInput() override;
+  void BetweenLines() override;
 
   void ShowMessage(const MessageReport& report) override;
-  void ShowNothingFound(const NothingFoundReport& report) override;
   ClockReading Now() override;
 
 private:
-  RunOutcome OutcomeOfRun();
   void TakeInterrupt();
   static void PutError(const std::string& line);
 
   std::string inputFile_;
   std::string outputDir_;
   bool append_;
-  std::string runCaption_ = "Run";
   ProgressLine progress_;
-  /// Said after the run's outcome, as a warning.
-  std::optional<NothingFoundReport> nothingFound_;
-  bool messageShown_ = false;
-  bool stopClicked_ = false;
   Engine engine_; // last: it holds on to everything above
 };
 

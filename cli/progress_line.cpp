@@ -5,8 +5,6 @@
 namespace corvane::cli {
 namespace {
 
-constexpr std::array<std::string_view, 4> kPanelKeys = {"Lines", "Trans", "SecPay",
-                                                        "Sorted"};
 constexpr std::chrono::milliseconds kRedrawInterval{250};
 // Back to the start of the line and erase it.
 constexpr std::string_view kClearLine = "\r\x1b[K";
@@ -15,12 +13,10 @@ void PutError(std::string_view text) { std::fwrite(text.data(), 1, text.size(), 
 
 } // namespace
 
-void ProgressLine::SetPanel(std::string_view key, std::string_view text) {
+void ProgressLine::SetPanel(Panel panel, std::optional<Count> count) {
   if (!enabled_)
     return;
-  for (std::size_t i = 0; i < kPanelKeys.size(); ++i)
-    if (kPanelKeys[i] == key)
-      panels_[i] = text;
+  panels_[static_cast<std::size_t>(panel)] = PanelText(panel, count);
   // The reader sets a panel for every line; the terminal needs far fewer.
   const auto now = std::chrono::steady_clock::now();
   if (shown_ && now - drawnAt_ < kRedrawInterval)
@@ -36,13 +32,13 @@ void ProgressLine::Clear() {
   shown_ = false;
 }
 
-void ProgressLine::Finish(std::string_view outcome, bool withPanels) {
+void ProgressLine::Reset() { panels_.fill({}); }
+
+void ProgressLine::Finish(std::string_view account) {
   if (!enabled_)
     return;
   std::string line(kClearLine);
-  line += outcome;
-  if (withPanels)
-    line += ": " + PanelsText();
+  line += account;
   line += '\n';
   PutError(line);
   shown_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress_display.h"
+
 #include <array>
 #include <chrono>
 #include <string>
@@ -9,25 +11,26 @@ namespace corvane::cli {
 
 /// The status bar on a terminal: one line on standard error with the four
 /// panel texts, redrawn in place at most four times a second, and replaced by
-/// each run's outcome at its end. When disabled it prints nothing at all.
+/// each run's account at its end. Each run starts from blank panels. When
+/// disabled it prints nothing at all.
 class ProgressLine {
 public:
   explicit ProgressLine(bool enabled) : enabled_(enabled) {}
 
-  /// Sets the panel "Lines", "Trans", "SecPay" or "Sorted".
-  void SetPanel(std::string_view key, std::string_view text);
+  void SetPanel(Panel panel, std::optional<Count> count);
+  /// Blanks every panel, for a new run.
+  void Reset();
   /// Takes the line off the screen, so that a message stands on its own.
   void Clear();
-  /// Replaces the line by `outcome`, followed by the panels when asked, and
-  /// ends it.
-  void Finish(std::string_view outcome, bool withPanels);
+  /// Replaces the line by `account`, and ends it.
+  void Finish(std::string_view account);
 
 private:
   std::string PanelsText() const;
   void Draw();
 
   bool enabled_;
-  std::array<std::string, 4> panels_;
+  std::array<std::string, kPanels.size()> panels_;
   bool shown_ = false;
   std::chrono::steady_clock::time_point drawnAt_;
 };

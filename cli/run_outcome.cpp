@@ -16,18 +16,12 @@ int ExitStatusOf(RunOutcome outcome) {
   return 1;
 }
 
-std::string_view Describe(RunOutcome outcome) {
-  switch (outcome) {
-  case RunOutcome::Sorted:
-    return "sorted";
-  case RunOutcome::Message:
-    return "finished with errors";
-  case RunOutcome::NotOpened:
-    return "files not opened";
-  case RunOutcome::Stopped:
-    return "stopped";
-  }
-  return "";
+RunOutcome OutcomeOf(const RunAccount& account) {
+  if (account.reading == ReadingEnd::Stopped)
+    return RunOutcome::Stopped;
+  if (!account.opened)
+    return RunOutcome::NotOpened;
+  return account.messages.empty() ? RunOutcome::Sorted : RunOutcome::Message;
 }
 
 } // namespace corvane::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "run_account.h"
 
 namespace corvane::cli {
 
@@ -19,7 +19,7 @@ inline constexpr int kExitInterrupted = 130;
 /// runs the highest one wins.
 int ExitStatusOf(RunOutcome outcome);
 
-/// A few words for the terminal's progress line, e.g. "stopped".
-std::string_view Describe(RunOutcome outcome);
+/// How `account`'s run ended.
+RunOutcome OutcomeOf(const RunAccount& account);
 
 } // namespace corvane::cli

@@ -4,20 +4,13 @@
 #include "paths.h"
 #include "run_error.h"
 #include "stop_flag.h"
-#include "version.h"
 
 namespace corvane {
-namespace {
-
-constexpr std::string_view kStopCaption = "Stop";
-constexpr std::string_view kRunCaption = "Run";
-
-} // namespace
 
 Engine::Engine(Host& host, Limits limits)
     : host_(host), store_(host, limits), log_(host, store_, files_),
-      reader_(host, store_, files_, log_),
-      writer_(host, store_, files_, log_) {
+      reader_(host, store_, files_, log_, account_),
+      writer_(host, store_, files_, log_, account_) {
   // A new engine starts as a freshly loaded window does: no stop pending.
   Main::StopFlag = false;
   files_.SetWaitHandler([this] {
@@ -26,31 +19,30 @@ Engine::Engine(Host& host, Limits limits)
   });
 }
 
-void Engine::RunClicked() {
-  if (host_.RunCaption() == kStopCaption) {
-    host_.SetRunCaption(kRunCaption);
+std::optional<RunAccount> Engine::RunClicked() {
+  if (button_ == RunButton::Stop) {
+    ShowRunButton(RunButton::Run);
     Main::StopFlag = true;
-    return;
+    return std::nullopt;
   }
   if (running_)
-    return;
+    return std::nullopt;
 
   running_ = true;
-  openedFiles_ = false;
-  bool foundNothing = false;
+  account_ = RunAccount{};
   try {
-    foundNothing = Run();
+    Run();
   } catch (...) {
     ReportRunError(HandledError());
   }
   running_ = false;
-  host_.SetRunCaption(kRunCaption);
-  if (foundNothing)
-    host_.ShowNothingFound(NothingFound());
+  ShowRunButton(RunButton::Run);
+  TakeCounts();
+  return std::move(account_);
 }
 
-bool Engine::Run() {
-  host_.SetRunCaption(kStopCaption);
+void Engine::Run() {
+  ShowRunButton(RunButton::Stop);
   host_.SetViewLogCaption("View Log");
   host_.SetViewLogEnabled(false);
   if (Main::StopFlag || store_.LineCount > 0)
@@ -58,8 +50,8 @@ bool Engine::Run() {
   Main::StopFlag = false;
 
   if (!OpenFiles())
-    return false;
-  openedFiles_ = true;
+    return;
+  account_.opened = true;
   log_.PrintLogHeader();
   const bool readToEnd = reader_.ReadInputFile();
   if (readToEnd) {
@@ -69,24 +61,39 @@ bool Engine::Run() {
   log_.PrintSig();
   files_.CloseAll();
   host_.SetViewLogEnabled(true);
-  return readToEnd && store_.TransCount == 0;
+  if (readToEnd && store_.TransCount == 0)
+    account_.nothingFound = NothingFound();
+}
+
+void Engine::ShowRunButton(RunButton button) {
+  button_ = button;
+  host_.SetRunButton(button);
 }
 
 void Engine::ReportRunError(const RunError& error) {
-  MessageReport report = ReportOf(error, RunStage::Run, store_);
-  report.text = error.MessageStart() + " in cmdRun.";
-  report.icon = MessageIcon::Critical;
-  report.title = "KX Corvane cmdRun";
-  if (openedFiles_) {
+  account_.broken = true;
+  MessageReport report = ReportOf(RunStage::Run, error, store_);
+  if (account_.opened) {
     report.file = FileRole::Log;
     report.path = store_.LogFileName;
   }
-  host_.ShowMessage(report);
+  ShowAndKeep(host_, account_, report);
   try {
     files_.CloseAll();
   } catch (const RunError&) {
     // The run has already been reported as failed.
   }
+}
+
+void Engine::TakeCounts() {
+  account_.input = store_.InputPath;
+  account_.outputFolder = store_.OutPath;
+  account_.appending = store_.Appending;
+  if (account_.opened)
+    account_.log = store_.LogFileName;
+  account_.lines = store_.LineCount;
+  account_.transactions = store_.TransCount;
+  account_.securities = store_.SecPayCount;
 }
 
 NothingFoundReport Engine::NothingFound() const {
@@ -125,13 +132,10 @@ bool Engine::OpenFiles() {
     store_.LogFileName = logPath;
     return true;
   } catch (...) {
-    const RunError error = HandledError();
-    MessageReport report = ReportOf(error, RunStage::Opening, store_);
-    report.text = error.MessageStart() + "\r\nin OpenFiles module.";
-    report.title = kAppTitle;
+    MessageReport report = ReportOf(RunStage::Opening, HandledError(), store_);
     report.file = openedInput ? FileRole::Log : FileRole::Input;
     report.path = openedInput ? logPath : store_.InputPath;
-    host_.ShowMessage(report);
+    ShowAndKeep(host_, account_, report);
     if (openedInput)
       files_.Close(kInputFile);
     return false;

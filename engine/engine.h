@@ -3,10 +3,14 @@
 #include "file_table.h"
 #include "message_report.h"
 #include "process_log.h"
+#include "progress_display.h"
 #include "qif_reader.h"
+#include "run_account.h"
 #include "run_limits.h"
 #include "security_writer.h"
 #include "store.h"
+
+#include <optional>
 
 namespace corvane {
 
@@ -24,14 +28,12 @@ public:
   /// them.
   explicit Engine(Host& host, Limits limits = kDescribedLimits);
 
-  /// The Run/Stop button was clicked: starts a run, or, while one reads,
-  /// asks it to stop. A click that arrives while a run is going on and the
-  /// button does not read "Stop" is ignored: runs never nest.
-  void RunClicked();
-
-  /// Opens the input and the log, and sets OutPath and LogFileName. On
-  /// failure the user has been told and no file of the run is open.
-  bool OpenFiles();
+  /// The Run/Stop button was clicked. While it offers Run, a run starts and
+  /// its account is returned when it has ended. While it offers Stop (a
+  /// click that arrives through the event pump of a running run), the run
+  /// is asked to stop, and nothing is returned; so is nothing for a click
+  /// that arrives while a run is going on after its stop: runs never nest.
+  std::optional<RunAccount> RunClicked();
 
   /// Closes every file of the run, for a program that ends in the middle of
   /// one: the log and the input keep what was written to them so far, and
@@ -44,21 +46,22 @@ public:
   bool running() const { return running_; }
 
 private:
-  /// The run's steps; true when it read its whole input and found no
-  /// investment transaction.
-  bool Run();
+  void Run();
+  bool OpenFiles();
+  void ShowRunButton(RunButton button);
   void ReportRunError(const RunError& error);
+  void TakeCounts();
   NothingFoundReport NothingFound() const;
 
   Host& host_;
   Store store_;
   FileTable files_;
+  RunAccount account_;
   ProcessLog log_;
   QifReader reader_;
   SecurityWriter writer_;
+  RunButton button_ = RunButton::Run;
   bool running_ = false;
-  /// Whether the run in progress got its input and its log open.
-  bool openedFiles_ = false;
 };
 
 } // namespace corvane

@@ -24,13 +24,13 @@ bool FileTable::IsOpen(int number) const {
          (slots_[number].input.IsOpen() || slots_[number].output.IsOpen());
 }
 
-bool FileTable::HeldOpen(dev_t device, ino_t inode) const {
+int FileTable::HolderOf(dev_t device, ino_t inode) const {
   for (int number = 1; number <= kFileCount; ++number) {
     const Slot& slot = slots_[number];
     if (slot.input.Is(device, inode) || slot.output.Is(device, inode))
-      return true;
+      return number;
   }
-  return false;
+  return 0;
 }
 
 void FileTable::Open(int number, const std::string& path, OpenMode mode) {
@@ -38,11 +38,21 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
     throw RunError(ErrorKind::InvalidArgument);
   if (IsOpen(number))
     throw RunError(ErrorKind::FileAlreadyOpen);
-  const auto heldOpen = [this](dev_t device, ino_t inode) { return HeldOpen(device, inode); };
-  if (mode == OpenMode::Input)
-    slots_[number].input.Open(path, heldOpen);
-  else
-    slots_[number].output.Open(path, mode == OpenMode::Append, heldOpen);
+  int holder = 0;
+  const auto heldOpen = [this, &holder](dev_t device, ino_t inode) {
+    holder = HolderOf(device, inode);
+    return holder != 0;
+  };
+  try {
+    if (mode == OpenMode::Input)
+      slots_[number].input.Open(path, heldOpen);
+    else
+      slots_[number].output.Open(path, mode == OpenMode::Append, heldOpen);
+  } catch (RunError& error) {
+    if (error.Kind() == ErrorKind::FileAlreadyOpen)
+      error.SetHeldBy(holder);
+    throw;
+  }
 }
 
 bool FileTable::AtEnd(int number) {
@@ -113,7 +123,7 @@ void FileTable::Abandon(int number) {
 
 void FileTable::RemoveStrayReplacements(const std::string& folder) const {
   corvane::RemoveStrayReplacements(
-      folder, [this](dev_t device, ino_t inode) { return HeldOpen(device, inode); });
+      folder, [this](dev_t device, ino_t inode) { return HolderOf(device, inode) != 0; });
 }
 
 } // namespace corvane

@@ -80,7 +80,8 @@ private:
 
   Slot& OpenSlot(int number);
   LineReader& InputSlot(int number);
-  bool HeldOpen(dev_t device, ino_t inode) const;
+  /// The number under which the table holds this file open; 0 for none.
+  int HolderOf(dev_t device, ino_t inode) const;
 
   std::array<Slot, kFileCount + 1> slots_{}; // index 0 unused
   WaitHandler waitHandler_;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "message_report.h"
+#include "progress_display.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -29,13 +32,15 @@ public:
   /// when it opens its files.
   virtual bool AppendTicked() = 0;
 
-  virtual std::string RunCaption() = 0;
-  virtual void SetRunCaption(std::string_view caption) = 0;
+  /// Shows what the Run/Stop button offers. The engine keeps the run's
+  /// state itself; this is only what the user sees.
+  virtual void SetRunButton(RunButton button) = 0;
   virtual void SetViewLogCaption(std::string_view caption) = 0;
   virtual void SetViewLogEnabled(bool enabled) = 0;
 
-  /// Status panels, addressed by "Lines", "Trans", "SecPay" or "Sorted".
-  virtual void SetPanelText(std::string_view key, std::string_view text) = 0;
+  /// Sets a status panel to show `count`, or, with none, its bare label as
+  /// after a reset. PanelText gives the text the panel stands for.
+  virtual void SetPanel(Panel panel, std::optional<Count> count) = 0;
   /// Securities grid; row and column count from 0.
   virtual void SetCell(int row, int column, std::string_view text) = 0;
   virtual void AppendRow() = 0;
@@ -50,14 +55,15 @@ public:
   /// are unaffected; a window lets its pending events run here, so that
   /// Stop and closing the window still work while the input is silent.
   virtual void WaitingOnInput() {}
+  /// Called before the reader reads each line, inside investment sections
+  /// or not, where the window runs no event pump. A host whose Stop needs
+  /// no pump to arrive (a signal) takes it here, by clicking Run/Stop.
+  virtual void BetweenLines() {}
 
   /// A modal message with an OK button, its text, icon and title as
   /// `report` gives them; returns when the user closed it. The rest of the
   /// report says what the message is about.
   virtual void ShowMessage(const MessageReport& report) = 0;
-  /// At the end of a run that read its whole input and found no investment
-  /// transaction in it, after the run's files were closed.
-  virtual void ShowNothingFound(const NothingFoundReport&) {}
 
   virtual ClockReading Now() = 0;
 };

@@ -32,7 +32,7 @@ void LineReader::Open(const std::string& path,
   const int fd = OpenOrRaise(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, info);
   if (heldOpen(info.st_dev, info.st_ino)) {
     ::close(fd);
-    throw RunError(ErrorKind::FileAlreadyOpen);
+    throw RunError(ErrorKind::FileAlreadyOpen, Cause{0, Cause::Subject::File, path});
   }
   fd_ = fd;
   path_ = path;

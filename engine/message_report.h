@@ -25,7 +25,7 @@ enum class FileRole { None, Input, Log, SecurityFile, OutputFolder };
 
 /// One message of a run: the box exactly as the user sees it, and what it
 /// is about, so that a host can say so in plain words without ever reading
-/// the box's text.
+/// the box's text or looking at the disk.
 struct MessageReport {
   std::string text; ///< the box's text, line breaks as CR LF
   MessageIcon icon = MessageIcon::None;
@@ -41,17 +41,30 @@ struct MessageReport {
   Count line = 0;
   /// The ceiling the run met, if that is what ended it.
   CeilingHit hit;
+  /// What the failing call met, as it met it.
+  Cause cause;
 
   /// The run's input, as the input box gave it when the run opened it.
   std::string input;
   /// The run's output folder, without a trailing "/" (unless it is "/").
   std::string outputFolder;
+  /// Whether the run appends to existing security files.
+  bool appending = false;
+  /// For a security file: how many further security files of the run the
+  /// same cause kept from being written (their messages are not shown).
+  Count further = 0;
 };
 
-/// A report of `error`, caught in `stage` of the run that `store` holds:
-/// its kind, the ceiling it met, the run's input and output folder. The
-/// handler adds its box and the file the message is about.
-MessageReport ReportOf(const RunError& error, RunStage stage, const Store& store);
+/// The report that the handler of `stage` makes of `error`, caught in the
+/// run that `store` holds: the box as that handler shows it (the text
+/// after the description, the icon, the title), the error's kind, cause and
+/// ceiling, and the run's input, output folder and Append choice. For the
+/// reading and the output stage the file is the input or the output folder;
+/// the other handlers add the file the message is about.
+MessageReport ReportOf(RunStage stage, const RunError& error, const Store& store);
+
+/// Whether the handler of `stage` writes its message's text to the log too.
+bool LogsItsMessage(RunStage stage);
 
 /// A run that read its whole input and found no investment transaction.
 struct NothingFoundReport {

@@ -152,9 +152,9 @@ void OutputFile::OpenInPlace(const std::string& path, bool append, const HeldOpe
   const int fd = OpenOrRaise(path, OpenFlags(append), info);
   try {
     if (heldOpen(info.st_dev, info.st_ino))
-      throw RunError(ErrorKind::FileAlreadyOpen);
+      throw RunError(ErrorKind::FileAlreadyOpen, Cause{0, Cause::Subject::File, path});
     if (readOnly)
-      throw RunError(ErrorKind::AccessDenied);
+      throw RunError(ErrorKind::AccessDenied, Cause{EACCES, Cause::Subject::File, path});
     // Regular files ignore O_NONBLOCK; a pipe or device gets blocking writes.
     if (!S_ISREG(info.st_mode) &&
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
@@ -178,9 +178,9 @@ void OutputFile::OpenReplacement(const std::string& target, const struct stat* e
                                  const HeldOpen& heldOpen) {
   if (existing != nullptr) {
     if (heldOpen(existing->st_dev, existing->st_ino))
-      throw RunError(ErrorKind::FileAlreadyOpen);
+      throw RunError(ErrorKind::FileAlreadyOpen, Cause{0, Cause::Subject::File, target});
     if (IsReadOnlyFile(*existing))
-      throw RunError(ErrorKind::AccessDenied);
+      throw RunError(ErrorKind::AccessDenied, Cause{EACCES, Cause::Subject::File, target});
   }
   const int folder = ::open(Main::FolderOf(target).c_str(), kSearchOnly | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0)
@@ -204,7 +204,7 @@ void OutputFile::OpenReplacement(const std::string& target, const struct stat* e
       ::unlinkat(folder, replacement.c_str(), 0);
     }
     ::close(folder);
-    RaiseSystemError(error, target);
+    RaiseCreationError(error, target);
   }
   // The owner too, where the system lets this process keep it.
   if (existing != nullptr)

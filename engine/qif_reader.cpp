@@ -4,6 +4,7 @@
 #include "host.h"
 #include "message_report.h"
 #include "process_log.h"
+#include "run_account.h"
 #include "run_error.h"
 #include "stop_flag.h"
 #include "store.h"
@@ -51,18 +52,21 @@ bool MissesInvestmentHeaderNarrowly(std::string_view trimmed) {
 
 } // namespace
 
-QifReader::QifReader(Host& host, Store& store, FileTable& files, ProcessLog& log)
-    : host_(host), store_(store), files_(files), log_(log) {}
+QifReader::QifReader(Host& host, Store& store, FileTable& files, ProcessLog& log,
+                     RunAccount& account)
+    : host_(host), store_(store), files_(files), log_(log), account_(account) {}
 
 bool QifReader::ReadInputFile() {
   bool result = false;
   try {
     result = ReadLines();
+    account_.reading = result ? ReadingEnd::ToTheEnd : ReadingEnd::Stopped;
     log_.PrintCounters();
     return result;
   } catch (...) {
     // Running out of memory is an error of the reading like any other, not
     // the end of the program: only memory bounds a run without limits.
+    account_.reading = ReadingEnd::Failed;
     ReportError(HandledError());
   }
   // The counters line follows the error line. Should it fail again, that
@@ -78,6 +82,7 @@ bool QifReader::ReadLines() {
   std::string line;
   for (;;) {
     lineInHand_ = store_.LineCount + 1;
+    host_.BetweenLines();
     if (files_.AtEnd(kFileNumber))
       return !Main::StopFlag;
     if (Main::StopFlag)
@@ -88,7 +93,7 @@ bool QifReader::ReadLines() {
     if (Main::StopFlag)
       return false;
     store_.limits().Increment(store_.LineCount, Ceiling::Lines);
-    host_.SetPanelText("Lines", "Lines: " + std::to_string(store_.LineCount));
+    host_.SetPanel(Panel::Lines, store_.LineCount);
 
     std::string_view text = line;
     if (lineInHand_ == 1 && text.starts_with(kByteOrderMark))
@@ -121,7 +126,7 @@ void QifReader::HandleFieldLine(char code, std::string_view value) {
 
   if (code == 'D') {
     store_.limits().Increment(store_.TransCount, Ceiling::Transactions);
-    host_.SetPanelText("Trans", "Trans: " + std::to_string(store_.TransCount));
+    host_.SetPanel(Panel::Trans, store_.TransCount);
   }
   TransRec& transaction = store_.Transactions(store_.TransCount);
   transaction.Set(entry->field, value);
@@ -130,14 +135,9 @@ void QifReader::HandleFieldLine(char code, std::string_view value) {
 }
 
 void QifReader::ReportError(const RunError& error) {
-  MessageReport report = ReportOf(error, RunStage::Reading, store_);
-  report.text = error.MessageStart() + " in ReadInputFile.";
-  report.icon = MessageIcon::Critical;
-  report.title = "KX Corvane ReadInputFile";
-  report.file = FileRole::Input;
-  report.path = store_.InputPath;
+  MessageReport report = ReportOf(RunStage::Reading, error, store_);
   report.line = lineInHand_;
-  host_.ShowMessage(report);
+  ShowAndKeep(host_, account_, report);
   log_.WriteLine(report.text);
 }
 

@@ -12,6 +12,7 @@ class Host;
 class ProcessLog;
 class RunError;
 class Store;
+struct RunAccount;
 
 /// Reads the run's input (file 1) and keeps the transactions of its
 /// "!Type:Invst" sections, filing each under its security.
@@ -19,7 +20,8 @@ class QifReader {
 public:
   static constexpr int kFileNumber = 1;
 
-  QifReader(Host& host, Store& store, FileTable& files, ProcessLog& log);
+  /// Says how each reading ended in `account`, and keeps its message there.
+  QifReader(Host& host, Store& store, FileTable& files, ProcessLog& log, RunAccount& account);
 
   /// True when the whole input was read with no stop and no error. Errors
   /// are shown and logged here; the counters line ends every call.
@@ -41,6 +43,7 @@ private:
   Store& store_;
   FileTable& files_;
   ProcessLog& log_;
+  RunAccount& account_;
   bool inInvst_ = false;
   /// The line being read or handled, counted from 1.
   Count lineInHand_ = 0;

@@ -10,7 +10,7 @@ namespace corvane {
 
 /// A Host that shows nothing, for programs that run the engine without a
 /// window (the fuzz targets, the benchmarks): it holds the window's values
-/// as the program sets them, keeps the Run caption and every message, and
+/// as the program sets them, keeps every message, and
 /// reads one fixed moment off its clock.
 class QuietHost : public Host {
 public:
@@ -20,12 +20,11 @@ public:
   std::string OutputPathText() override { return outputPath; }
   bool AppendTicked() override { return append; }
 
-  std::string RunCaption() override { return runCaption_; }
-  void SetRunCaption(std::string_view caption) override { runCaption_ = caption; }
+  void SetRunButton(RunButton) override {}
   void SetViewLogCaption(std::string_view) override {}
   void SetViewLogEnabled(bool) override {}
 
-  void SetPanelText(std::string_view, std::string_view) override {}
+  void SetPanel(Panel, std::optional<Count>) override {}
   void SetCell(int, int, std::string_view) override {}
   void AppendRow() override {}
   void ResetGrid() override {}
@@ -41,9 +40,6 @@ public:
   bool append = false;
   /// Every message the engine showed, oldest first.
   std::vector<std::string> messages;
-
-private:
-  std::string runCaption_ = "Run";
 };
 
 } // namespace corvane

@@ -3,6 +3,8 @@
 #include <array>
 #include <exception>
 #include <new>
+#include <stdexcept>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -28,17 +30,22 @@ constexpr std::array<ErrorEntry, 11> kErrorTable = {{
     {ErrorKind::LineTooLong, 59, "Line too long"},
 }};
 
+// Every kind has its row: a kind without one is a programming error, which
+// must not pass for one of the others.
 const ErrorEntry& Lookup(ErrorKind kind) {
   for (const ErrorEntry& entry : kErrorTable)
     if (entry.kind == kind)
       return entry;
-  return kErrorTable.back();
+  throw std::logic_error("an error kind without a number and description");
 }
 
 } // namespace
 
 RunError::RunError(ErrorKind kind, CeilingHit hit)
     : std::runtime_error(Lookup(kind).description), kind_(kind), hit_(hit) {}
+
+RunError::RunError(ErrorKind kind, Cause cause)
+    : std::runtime_error(Lookup(kind).description), kind_(kind), cause_(std::move(cause)) {}
 
 int RunError::Number() const { return Lookup(kind_).number; }
 

@@ -40,14 +40,38 @@ struct CeilingHit {
   std::int64_t most = 0;
 };
 
+/// What a failure of the system concerns, found by the call that failed:
+/// the system's own error number and the file or folder it is about, so
+/// that whoever tells the user about it never has to look at the disk again.
+struct Cause {
+  enum class Subject {
+    None,   ///< not a failure of the file system (a limit, memory)
+    File,   ///< the file the call named
+    Folder, ///< a folder: the file's own, or one above it
+  };
+  int error = 0; ///< errno; 0 where the program itself refused
+  Subject subject = Subject::None;
+  /// The file or folder it concerns.
+  std::string path;
+  /// For a file that is already open: the run's number of it (1 the input,
+  /// 2 the log, 3 a security file); 0 otherwise.
+  int heldBy = 0;
+
+  bool operator==(const Cause&) const = default;
+};
+
 /// The error value that engine routines raise and error handlers show.
 class RunError : public std::runtime_error {
 public:
   /// `hit` names the ceiling behind an overflow or out-of-range error.
   explicit RunError(ErrorKind kind, CeilingHit hit = {});
+  RunError(ErrorKind kind, Cause cause);
 
   ErrorKind Kind() const { return kind_; }
   const CeilingHit& Hit() const { return hit_; }
+  const Cause& Why() const { return cause_; }
+  /// Adds the number of the run's file that holds the failing file open.
+  void SetHeldBy(int number) { cause_.heldBy = number; }
   int Number() const;
   std::string Description() const;
 
@@ -58,6 +82,7 @@ public:
 private:
   ErrorKind kind_;
   CeilingHit hit_;
+  Cause cause_;
 };
 
 /// Inside a catch block: the error being handled, as a RunError. Memory

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "message_report.h"
 #include "run_limits.h"
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -11,14 +13,18 @@ class FileTable;
 class Host;
 class ProcessLog;
 class Store;
+struct RunAccount;
+struct SecurityFileAccount;
 
 /// The output stage: one QIF file per security in the output folder,
-/// written anew or appended to, and the log's results table.
+/// written anew or appended to, and the log's results table. What became of
+/// each security's file goes into the run's account.
 class SecurityWriter {
 public:
   static constexpr int kFileNumber = 3;
 
-  SecurityWriter(Host& host, Store& store, FileTable& files, ProcessLog& log);
+  SecurityWriter(Host& host, Store& store, FileTable& files, ProcessLog& log,
+                 RunAccount& account);
 
   /// Names and writes every security's file and logs a line for each.
   /// Reports its own failures. First removes what unfinished runs left in
@@ -26,21 +32,31 @@ public:
   void WriteOutput();
 
   /// Writes the transactions of security `Idx` to `FileName` in the output
-  /// folder: all of them, or, after a failure it has shown to the user,
-  /// none (the file keeps what it held before) and false. A name this run
-  /// has already written is appended to, as with Append ticked.
+  /// folder: all of them, or, after a failure it has reported, none (the
+  /// file keeps what it held before) and false. A name this run has already
+  /// written is appended to, as with Append ticked.
   bool WriteQIF(Count Idx, const std::string& FileName);
 
 private:
   void WriteRecord(Count transactionNumber);
+  void ReportFailure(SecurityFileAccount& file, MessageReport report);
+  void ShowHeldBack();
+  void ReportStageError();
 
   Host& host_;
   Store& store_;
   FileTable& files_;
   ProcessLog& log_;
+  RunAccount& account_;
   std::string line_;
   /// The file names this run's output stage has written so far.
   std::unordered_set<std::string> written_;
+  /// Securities whose records reached their file so far.
+  Count filesWritten_ = 0;
+  /// The message of a failure whose cause is the folder or its disk, held
+  /// back while the securities after it meet the same cause: the user
+  /// reads it once, with their number.
+  std::optional<MessageReport> heldBack_;
 };
 
 } // namespace corvane

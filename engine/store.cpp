@@ -42,7 +42,7 @@ void Store::AddSecPay(std::string_view SecPayVal) {
   const Count added = SecPayCount;
   SecPayRec& security = Securities(added);
   security.Qty = 1;
-  host_.SetPanelText("SecPay", "Sec: " + std::to_string(added));
+  host_.SetPanel(Panel::SecPay, added);
   security.Name = SecPayVal;
   numbers_.emplace(SecPayVal, added);
   SecTrans(added, 1) = static_cast<std::int32_t>(TransCount);
@@ -69,10 +69,8 @@ void Store::ReInitializeStorage() {
   SecPayCount = 0;
 
   host_.SetViewLogEnabled(false);
-  host_.SetPanelText("Lines", "Lines:");
-  host_.SetPanelText("Trans", "Trans:");
-  host_.SetPanelText("SecPay", "Sec:");
-  host_.SetPanelText("Sorted", "QIF files:");
+  for (const Panel panel : kPanels)
+    host_.SetPanel(panel, std::nullopt);
   host_.PumpEvents();
 }
 

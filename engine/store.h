@@ -1,6 +1,7 @@
 #pragma once
 
 #include "growing_table.h"
+#include "progress_display.h"
 #include "run_limits.h"
 #include "trans_rec.h"
 
@@ -28,9 +29,6 @@ struct TextHash {
     return std::hash<std::string_view>{}(text);
   }
 };
-
-/// Rows the securities grid shows before any are appended.
-inline constexpr int kGridRows = 14;
 
 /// Everything a run reads, in tables that live as long as the engine, plus
 /// the run's counters and what a run keeps for the next. Table indexes start

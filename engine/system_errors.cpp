@@ -10,18 +10,59 @@
 namespace corvane {
 namespace {
 
+using Subject = Cause::Subject;
+
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-} // namespace
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
 
-ErrorKind KindOfSystemError(int error, const std::string& path) {
+// The first of `folder` and the folders above it, from the root down, that
+// is missing or is not a folder; "" when they are all there.
+std::string BrokenFolderOn(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+       slash = folder.find('/', slash + 1)) {
+    const std::string above = folder.substr(0, slash);
+    if (!IsFolder(above))
+      return above;
+  }
+  return IsFolder(folder) ? "" : folder;
+}
+
+Cause CauseOf(int error, const std::string& path) {
   switch (error) {
   case ENOENT:
-    return IsFolder(Main::FolderOf(path)) ? ErrorKind::FileNotFound
-                                          : ErrorKind::PathNotFound;
+  case ENOTDIR: {
+    const std::string broken = BrokenFolderOn(Main::FolderOf(path));
+    if (broken.empty())
+      return {error, Subject::File, path};
+    return {error, Subject::Folder, broken};
+  }
+  case EACCES:
+  case EPERM:
+  case EROFS:
+    // A file that is not there yet was refused by the folder it goes in.
+    if (Exists(path))
+      return {error, Subject::File, path};
+    return {error, Subject::Folder, Main::FolderOf(path)};
+  case ENOSPC:
+  case EDQUOT:
+  case EFBIG:
+    return {error, Subject::Folder, Main::FolderOf(path)};
+  default:
+    return {error, Subject::File, path};
+  }
+}
+
+ErrorKind KindOf(const Cause& cause) {
+  switch (cause.error) {
+  case ENOENT:
+    return cause.subject == Subject::File ? ErrorKind::FileNotFound : ErrorKind::PathNotFound;
   case ENOTDIR:
   case ENAMETOOLONG:
   case ELOOP:
@@ -42,8 +83,20 @@ ErrorKind KindOfSystemError(int error, const std::string& path) {
   }
 }
 
-void RaiseSystemError(int error, const std::string& path) {
-  throw RunError(KindOfSystemError(error, path));
+} // namespace
+
+RunError SystemError(int error, const std::string& path) {
+  Cause cause = CauseOf(error, path);
+  const ErrorKind kind = KindOf(cause);
+  return RunError(kind, std::move(cause));
+}
+
+void RaiseSystemError(int error, const std::string& path) { throw SystemError(error, path); }
+
+void RaiseCreationError(int error, const std::string& path) {
+  if (error != EACCES && error != EPERM && error != EROFS)
+    RaiseSystemError(error, path);
+  throw RunError(ErrorKind::AccessDenied, Cause{error, Subject::Folder, Main::FolderOf(path)});
 }
 
 int OpenOrRaise(const std::string& path, int flags, struct stat& info) {
@@ -57,7 +110,7 @@ int OpenOrRaise(const std::string& path, int flags, struct stat& info) {
   }
   if (S_ISDIR(info.st_mode)) {
     ::close(fd);
-    throw RunError(ErrorKind::FileNotFound);
+    RaiseSystemError(EISDIR, path);
   }
   return fd;
 }

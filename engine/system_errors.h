@@ -7,16 +7,24 @@
 
 namespace corvane {
 
-/// The kind of run error that the system's error number `error`, met on
-/// `path`, stands for, told the way a user thinks of it: a missing file is
-/// "File not found" where its folder is there and "Path not found" where it
-/// is not; a full disk, a used-up quota and a file grown to the process's
-/// size limit are all "Disk full".
-ErrorKind KindOfSystemError(int error, const std::string& path);
+/// The run error that the system's error number `error`, met by a call on
+/// `path`, stands for, with its cause found at once, while the file system
+/// is as the call met it. A missing file is "File not found" where its
+/// folder is there, and "Path not found" where a folder on the way is
+/// missing or is no folder (the cause then names that folder); a file that
+/// cannot be created because its folder takes no new names names the
+/// folder; a full disk, a used-up quota and a file grown to the process's
+/// size limit are all "Disk full", and concern the file's folder.
+RunError SystemError(int error, const std::string& path);
 
-/// Raises the run error that the system's `error`, met on `path`, stands
-/// for.
+/// Raises SystemError(error, path).
 [[noreturn]] void RaiseSystemError(int error, const std::string& path);
+
+/// Raises the run error of a failure to create a new name in the folder of
+/// `path` (where a file is written anew beside the one it replaces): one
+/// that the folder refuses concerns the folder, whether `path` exists or
+/// not.
+[[noreturn]] void RaiseCreationError(int error, const std::string& path);
 
 /// Opens `path` with the `open` flags `flags` (a file it creates gets the
 /// permissions the umask leaves) and gives its descriptor, and in `info`

@@ -2,24 +2,15 @@
 
 #include "display_text.h"
 #include "paths.h"
-#include "system_errors.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
 namespace corvane::locale {
 namespace {
-
-namespace fs = std::filesystem;
-
-/// What happened, and what to do about it in the window.
-struct Words {
-  QString fact;
-  QString advice;
-};
 
 // How the words name a path or a header taken from a file. On screen, as
 // DisplayText shows such bytes. For the companion, each is a mark in the
@@ -84,309 +75,525 @@ std::string ShellWord(const std::string& path) {
   return quoted + "'";
 }
 
-bool IsFolder(const std::string& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
+// What a message is about: the handler that caught it, and for the run's
+// own handler whether the log was open by then.
+enum class Topic { InputOpening, LogOpening, Reading, SecurityFile, OutputStage, RunBeforeFiles, RunLog };
+
+// What happened, told from the report alone.
+enum class Trouble {
+  NoInput,
+  Missing,
+  IsFolder,
+  FolderMissing,     ///< the folder named in the cause does not exist
+  FolderIsFile,      ///< the output folder itself is not a folder
+  FolderAboveIsFile, ///< a folder on the way is not a folder
+  Unreachable,
+  NotPermitted,
+  FolderNotWritable,
+  NameTooLong,
+  IsTheInput,
+  IsTheLog,
+  DiskFull,
+  OutOfMemory,
+  LinesCeiling,
+  TransactionsCeiling,
+  SecuritiesCeiling,
+  FilingsCeiling,
+  LineTooLong,
+  FieldBeforeDate,
+  Other,
+};
+
+// What to do next; each is said one way in the window, one way by the
+// companion.
+enum class Advice {
+  None,
+  ChooseInput,
+  InputMoved,
+  AskToRead,
+  ChooseFolder,
+  WritableFolder,
+  RenameFolder,
+  MakeLogWritable,
+  MakeFileWritable,
+  LogNamedAfterInput,
+  MoveInputOut,
+  MakeRoom,
+  FreeMemory,
+  ShorterName,
+  CheckInputDisk,
+  CheckOutputDisk,
+  CorrectField,
+  NotQif,
+  NoLimits,
+  PressRunAgain,
+};
+
+// What fills the fact's %1, %2, %3, in that order.
+enum class Arg { File, CauseFolder, OutputFolder, Line, Most };
+
+struct Row {
+  Topic topic;
+  Trouble trouble;
+  const char* fact;
+  std::vector<Arg> args;
+  Advice advice;
+};
+
+// Every topic has a row for Trouble::Other, which stands for any trouble
+// the topic has no row of its own for.
+const std::vector<Row>& Table() {
+  using enum Trouble;
+  using A = Arg;
+  static const std::vector<Row> rows = {
+      {Topic::InputOpening, NoInput, QT_TRANSLATE_NOOP("PlainWords", "no input file is chosen"), {}, Advice::ChooseInput},
+      {Topic::InputOpening, IsFolder, QT_TRANSLATE_NOOP("PlainWords", "the input %1 is a folder, not a file"), {A::File},
+       Advice::ChooseInput},
+      {Topic::InputOpening, Missing, QT_TRANSLATE_NOOP("PlainWords", "the input %1 does not exist"), {A::File},
+       Advice::InputMoved},
+      {Topic::InputOpening, Unreachable, QT_TRANSLATE_NOOP("PlainWords", "the input %1 cannot be reached"), {A::File},
+       Advice::ChooseInput},
+      {Topic::InputOpening, FolderMissing,
+       QT_TRANSLATE_NOOP("PlainWords", "the input %1 does not exist: there is no folder %2"), {A::File, A::CauseFolder},
+       Advice::ChooseInput},
+      {Topic::InputOpening, FolderIsFile, QT_TRANSLATE_NOOP("PlainWords", "the input %1 does not exist: %2 is not a folder"),
+       {A::File, A::CauseFolder}, Advice::ChooseInput},
+      {Topic::InputOpening, FolderAboveIsFile,
+       QT_TRANSLATE_NOOP("PlainWords", "the input %1 does not exist: %2 is not a folder"), {A::File, A::CauseFolder},
+       Advice::ChooseInput},
+      {Topic::InputOpening, NotPermitted, QT_TRANSLATE_NOOP("PlainWords", "the input %1 cannot be read: permission denied"),
+       {A::File}, Advice::AskToRead},
+      {Topic::InputOpening, FolderNotWritable,
+       QT_TRANSLATE_NOOP("PlainWords", "the input %1 cannot be read: permission denied"), {A::File}, Advice::AskToRead},
+      {Topic::InputOpening, Other, QT_TRANSLATE_NOOP("PlainWords", "the input %1 cannot be opened"), {A::File},
+       Advice::ChooseInput},
+
+      {Topic::LogOpening, FolderMissing, QT_TRANSLATE_NOOP("PlainWords", "the output folder %1 does not exist"),
+       {A::OutputFolder}, Advice::ChooseFolder},
+      {Topic::LogOpening, FolderIsFile, QT_TRANSLATE_NOOP("PlainWords", "the output folder %1 is not a folder"),
+       {A::OutputFolder}, Advice::ChooseFolder},
+      {Topic::LogOpening, FolderAboveIsFile,
+       QT_TRANSLATE_NOOP("PlainWords", "the output folder %1 does not exist: %2 is not a folder"),
+       {A::OutputFolder, A::CauseFolder}, Advice::ChooseFolder},
+      {Topic::LogOpening, Unreachable, QT_TRANSLATE_NOOP("PlainWords", "the log %1 cannot be reached"), {A::File},
+       Advice::ChooseFolder},
+      {Topic::LogOpening, NameTooLong, QT_TRANSLATE_NOOP("PlainWords", "the log %1 cannot be reached"), {A::File},
+       Advice::ChooseFolder},
+      {Topic::LogOpening, IsFolder, QT_TRANSLATE_NOOP("PlainWords", "a folder stands where the log %1 would go"), {A::File},
+       Advice::RenameFolder},
+      {Topic::LogOpening, FolderNotWritable,
+       QT_TRANSLATE_NOOP("PlainWords", "the output folder %1 is not writable, so the log %2 cannot be created"),
+       {A::CauseFolder, A::File}, Advice::WritableFolder},
+      {Topic::LogOpening, NotPermitted, QT_TRANSLATE_NOOP("PlainWords", "the log %1 is not writable"), {A::File},
+       Advice::MakeLogWritable},
+      {Topic::LogOpening, IsTheInput, QT_TRANSLATE_NOOP("PlainWords", "the log %1 is the input itself, which is never written to"),
+       {A::File}, Advice::LogNamedAfterInput},
+      {Topic::LogOpening, DiskFull, QT_TRANSLATE_NOOP("PlainWords", "the disk is full: the log %1 cannot be created"),
+       {A::File}, Advice::MakeRoom},
+      {Topic::LogOpening, Other, QT_TRANSLATE_NOOP("PlainWords", "the log %1 cannot be opened"), {A::File},
+       Advice::ChooseFolder},
+
+      {Topic::Reading, LinesCeiling, QT_TRANSLATE_NOOP("PlainWords", "the input %1 has more than %2 lines"),
+       {A::File, A::Most}, Advice::NoLimits},
+      {Topic::Reading, TransactionsCeiling,
+       QT_TRANSLATE_NOOP("PlainWords", "the input %1 holds more than %2 investment transactions"), {A::File, A::Most},
+       Advice::NoLimits},
+      {Topic::Reading, SecuritiesCeiling, QT_TRANSLATE_NOOP("PlainWords", "the input %1 holds more than %2 securities"),
+       {A::File, A::Most}, Advice::NoLimits},
+      {Topic::Reading, FilingsCeiling,
+       QT_TRANSLATE_NOOP("PlainWords", "a security in the input %1 is named in more than %2 transactions"),
+       {A::File, A::Most}, Advice::NoLimits},
+      {Topic::Reading, LineTooLong, QT_TRANSLATE_NOOP("PlainWords", "line %1 of the input %2 is longer than %3 bytes"),
+       {A::Line, A::File, A::Most}, Advice::NotQif},
+      {Topic::Reading, FieldBeforeDate,
+       QT_TRANSLATE_NOOP("PlainWords", "line %1 of the input %2 holds an investment field before the first D (date) line"),
+       {A::Line, A::File}, Advice::CorrectField},
+      {Topic::Reading, OutOfMemory, QT_TRANSLATE_NOOP("PlainWords", "memory ran out while reading line %1 of the input %2"),
+       {A::Line, A::File}, Advice::FreeMemory},
+      {Topic::Reading, Other, QT_TRANSLATE_NOOP("PlainWords", "reading the input %1 failed at line %2"), {A::File, A::Line},
+       Advice::CheckInputDisk},
+
+      {Topic::SecurityFile, NameTooLong,
+       QT_TRANSLATE_NOOP("PlainWords", "the name of the security file %1 is longer than the file system allows"),
+       {A::File}, Advice::ShorterName},
+      {Topic::SecurityFile, FolderMissing, QT_TRANSLATE_NOOP("PlainWords", "the output folder %1 does not exist"),
+       {A::OutputFolder}, Advice::ChooseFolder},
+      {Topic::SecurityFile, FolderIsFile, QT_TRANSLATE_NOOP("PlainWords", "the output folder %1 is not a folder"),
+       {A::OutputFolder}, Advice::ChooseFolder},
+      {Topic::SecurityFile, FolderAboveIsFile,
+       QT_TRANSLATE_NOOP("PlainWords", "the output folder %1 does not exist: %2 is not a folder"),
+       {A::OutputFolder, A::CauseFolder}, Advice::ChooseFolder},
+      {Topic::SecurityFile, Unreachable, QT_TRANSLATE_NOOP("PlainWords", "the security file %1 cannot be reached"),
+       {A::File}, Advice::ChooseFolder},
+      {Topic::SecurityFile, IsFolder, QT_TRANSLATE_NOOP("PlainWords", "a folder stands where the security file %1 would go"),
+       {A::File}, Advice::RenameFolder},
+      {Topic::SecurityFile, FolderNotWritable,
+       QT_TRANSLATE_NOOP("PlainWords", "the output folder %1 is not writable, so the security file %2 cannot be written"),
+       {A::CauseFolder, A::File}, Advice::WritableFolder},
+      {Topic::SecurityFile, NotPermitted, QT_TRANSLATE_NOOP("PlainWords", "the security file %1 is not writable"), {A::File},
+       Advice::MakeFileWritable},
+      {Topic::SecurityFile, IsTheInput,
+       QT_TRANSLATE_NOOP("PlainWords", "the security file %1 is the input itself, which is never written to"), {A::File},
+       Advice::MoveInputOut},
+      {Topic::SecurityFile, IsTheLog,
+       QT_TRANSLATE_NOOP("PlainWords", "the security file %1 is the run's own log, which it never overwrites"), {A::File},
+       Advice::ChooseFolder},
+      {Topic::SecurityFile, DiskFull,
+       QT_TRANSLATE_NOOP("PlainWords", "the disk is full: the security file %1 was not written and keeps what it held "
+             "before"),
+       {A::File}, Advice::MakeRoom},
+      {Topic::SecurityFile, OutOfMemory,
+       QT_TRANSLATE_NOOP("PlainWords", "memory ran out while writing the security file %1, which keeps what it held before"),
+       {A::File}, Advice::FreeMemory},
+      {Topic::SecurityFile, Other, QT_TRANSLATE_NOOP("PlainWords", "the security file %1 could not be written"), {A::File},
+       Advice::CheckOutputDisk},
+
+      {Topic::OutputStage, DiskFull,
+       QT_TRANSLATE_NOOP("PlainWords", "the disk is full: the output stage into %1 stopped before its end"),
+       {A::OutputFolder}, Advice::MakeRoom},
+      {Topic::OutputStage, OutOfMemory,
+       QT_TRANSLATE_NOOP("PlainWords", "memory ran out: the output stage into %1 stopped before its end"),
+       {A::OutputFolder}, Advice::FreeMemory},
+      {Topic::OutputStage, Other,
+       QT_TRANSLATE_NOOP("PlainWords", "the output stage into %1 stopped before its end, so some securities may have no "
+             "file"),
+       {A::OutputFolder}, Advice::None},
+
+      {Topic::RunBeforeFiles, OutOfMemory, QT_TRANSLATE_NOOP("PlainWords", "memory ran out before the run opened its files"),
+       {}, Advice::FreeMemory},
+      {Topic::RunBeforeFiles, Other, QT_TRANSLATE_NOOP("PlainWords", "the run stopped before it opened its files"), {},
+       Advice::PressRunAgain},
+
+      {Topic::RunLog, OutOfMemory,
+       QT_TRANSLATE_NOOP("PlainWords", "memory ran out during the run, whose log %1 ends without its closing block"),
+       {A::File}, Advice::FreeMemory},
+      {Topic::RunLog, DiskFull, QT_TRANSLATE_NOOP("PlainWords", "the log %1 could not be written: the disk is full"),
+       {A::File}, Advice::MakeRoom},
+      {Topic::RunLog, Other, QT_TRANSLATE_NOOP("PlainWords", "the log %1 could not be written"), {A::File},
+       Advice::CheckOutputDisk},
+  };
+  return rows;
 }
 
-bool Exists(const std::string& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
-
-bool SameFile(const std::string& one, const std::string& other) {
-  std::error_code error;
-  return fs::equivalent(one, other, error);
-}
-
-// The first of `folder` and the folders above it, from the root down, that
-// is missing or is not a folder; "" when they are all there.
-std::string BrokenFolderOn(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
-       slash = folder.find('/', slash + 1)) {
-    const std::string above = folder.substr(0, slash);
-    if (!IsFolder(above))
-      return above;
+Topic TopicOf(const MessageReport& report) {
+  switch (report.stage) {
+  case RunStage::Opening:
+    return report.file == FileRole::Input ? Topic::InputOpening : Topic::LogOpening;
+  case RunStage::Reading:
+    return Topic::Reading;
+  case RunStage::SecurityFile:
+    return Topic::SecurityFile;
+  case RunStage::OutputStage:
+    return Topic::OutputStage;
+  case RunStage::Run:
+    return report.file == FileRole::None ? Topic::RunBeforeFiles : Topic::RunLog;
   }
-  return IsFolder(folder) ? "" : folder;
+  return Topic::RunLog;
 }
 
-// Longer than a file system takes a name: a security of many consonants
-// whose name cannot be shortened by dropping vowels.
-bool NameTooLong(const std::string& path) {
-  constexpr std::size_t kLongestName = 255;
-  constexpr std::size_t kLongestPath = 4095;
-  return Main::NameOf(path).size() > kLongestName || path.size() > kLongestPath;
-}
-
-// What is wrong with the output folder itself; "" when nothing is.
-QString OutputFolderFact(const std::string& folder, Names& name) {
-  const std::string broken = BrokenFolderOn(folder);
-  if (broken.empty())
-    return {};
-  if (!Exists(broken))
-    return PlainWords::tr("the output folder %1 does not exist").arg(name(folder));
-  if (broken == folder)
-    return PlainWords::tr("the output folder %1 is not a folder").arg(name(folder));
-  return PlainWords::tr("the output folder %1 does not exist: %2 is not a folder")
-      .arg(name(folder), name(broken));
-}
-
-QString ChooseFolder() { return PlainWords::tr("Choose another output folder in the list."); }
-
-QString FreeMemory() {
-  return PlainWords::tr("Close other programs to free memory, then press Run again.");
-}
-
-QString ChooseInputAgain() {
-  return PlainWords::tr("Choose the file to sort with Input file, then press Run.");
-}
-
-Words OnInputOpening(const MessageReport& report, Names& name) {
-  const std::string& path = report.path;
-  const QString input = name(path);
-  if (path.empty())
-    return {PlainWords::tr("no input file is chosen"), ChooseInputAgain()};
-  if (report.kind == ErrorKind::FileNotFound && IsFolder(path))
-    return {PlainWords::tr("the input %1 is a folder, not a file").arg(input), ChooseInputAgain()};
-  if (report.kind == ErrorKind::FileNotFound)
-    return {PlainWords::tr("the input %1 does not exist").arg(input),
-            PlainWords::tr("It may have been moved, renamed or deleted since it was chosen. ") +
-                ChooseInputAgain()};
-  if (report.kind == ErrorKind::PathNotFound) {
-    const std::string broken = BrokenFolderOn(Main::FolderOf(path));
-    if (broken.empty())
-      return {PlainWords::tr("the input %1 cannot be reached").arg(input), ChooseInputAgain()};
-    if (!Exists(broken))
-      return {PlainWords::tr("the input %1 does not exist: there is no folder %2")
-                  .arg(input, name(broken)),
-              ChooseInputAgain()};
-    return {
-        PlainWords::tr("the input %1 does not exist: %2 is not a folder").arg(input, name(broken)),
-        ChooseInputAgain()};
+Trouble TroubleOfCeiling(Ceiling ceiling) {
+  switch (ceiling) {
+  case Ceiling::Lines:
+    return Trouble::LinesCeiling;
+  case Ceiling::Transactions:
+    return Trouble::TransactionsCeiling;
+  case Ceiling::Securities:
+    return Trouble::SecuritiesCeiling;
+  case Ceiling::FilingsPerSecurity:
+    return Trouble::FilingsCeiling;
+  case Ceiling::LineLength:
+    return Trouble::LineTooLong;
+  case Ceiling::None:
+    break;
   }
-  if (report.kind == ErrorKind::AccessDenied)
-    return {PlainWords::tr("the input %1 cannot be read: permission denied").arg(input),
-            PlainWords::tr(
-                "Ask for permission to read it, or choose a copy you can read with Input file.")};
-  return {PlainWords::tr("the input %1 cannot be opened").arg(input), ChooseInputAgain()};
+  return Trouble::Other;
 }
 
-// The input opened, so the log did not.
-Words OnLogOpening(const MessageReport& report, Names& name) {
-  const std::string& path = report.path;
-  const QString log = name(path);
-  if (report.kind == ErrorKind::PathNotFound) {
-    const QString folder = OutputFolderFact(report.outputFolder, name);
-    return {folder.isEmpty() ? PlainWords::tr("the log %1 cannot be reached").arg(log) : folder,
-            ChooseFolder()};
+// What the file system said at the failing call.
+Trouble TroubleOfSystem(const MessageReport& report) {
+  const Cause& cause = report.cause;
+  const bool folder = cause.subject == Cause::Subject::Folder;
+  switch (cause.error) {
+  case EISDIR:
+    return Trouble::IsFolder;
+  case ENOENT:
+    return folder ? Trouble::FolderMissing : Trouble::Missing;
+  case ENOTDIR:
+    if (!folder)
+      return Trouble::Unreachable;
+    return cause.path == report.outputFolder ? Trouble::FolderIsFile : Trouble::FolderAboveIsFile;
+  case ELOOP:
+    return Trouble::Unreachable;
+  case ENAMETOOLONG:
+    return Trouble::NameTooLong;
+  case EACCES:
+  case EPERM:
+  case EROFS:
+  case ETXTBSY:
+    return folder ? Trouble::FolderNotWritable : Trouble::NotPermitted;
+  default:
+    return Trouble::Other;
   }
-  if (report.kind == ErrorKind::FileNotFound && IsFolder(path))
-    return {
-        PlainWords::tr("a folder stands where the log %1 would go").arg(log),
-        PlainWords::tr("Rename or move that folder, or choose another output folder in the list.")};
-  if (report.kind == ErrorKind::AccessDenied && !Exists(path))
-    return {PlainWords::tr("the output folder %1 is not writable, so the log %2 cannot be created")
-                .arg(name(report.outputFolder), log),
-            PlainWords::tr("Choose a folder you can write to in the list.")};
-  if (report.kind == ErrorKind::AccessDenied)
-    return {PlainWords::tr("the log %1 is not writable").arg(log),
-            PlainWords::tr("Make the log writable, or choose another output folder in the list.")};
-  if (report.kind == ErrorKind::FileAlreadyOpen)
-    return {
-        PlainWords::tr("the log %1 is the input itself, which is never written to").arg(log),
-        PlainWords::tr("A run's log is named after its input, up to the first dot, with \".log\". "
-                       "Choose another output folder in the list, or rename the input.")};
-  if (report.kind == ErrorKind::DiskFull)
-    return {PlainWords::tr("the disk is full: the log %1 cannot be created").arg(log),
-            PlainWords::tr("Make room on that disk, or choose another output folder in the list.")};
-  return {PlainWords::tr("the log %1 cannot be opened").arg(log), ChooseFolder()};
 }
 
-QString CeilingFact(const MessageReport& report, const QString& input) {
+Trouble TroubleOf(const MessageReport& report) {
+  if (report.stage == RunStage::Opening && report.file == FileRole::Input && report.path.empty())
+    return Trouble::NoInput;
+  if (report.hit.ceiling != Ceiling::None)
+    return TroubleOfCeiling(report.hit.ceiling);
+  switch (report.kind) {
+  case ErrorKind::OutOfMemory:
+    return Trouble::OutOfMemory;
+  case ErrorKind::OutOfRange:
+    return Trouble::FieldBeforeDate;
+  case ErrorKind::FileAlreadyOpen:
+    return report.cause.heldBy == 1 ? Trouble::IsTheInput : Trouble::IsTheLog;
+  case ErrorKind::DiskFull:
+    return Trouble::DiskFull;
+  case ErrorKind::InvalidArgument:
+  case ErrorKind::Overflow:
+  case ErrorKind::FileNotFound:
+  case ErrorKind::AccessDenied:
+  case ErrorKind::PathNotFound:
+  case ErrorKind::InputOutput:
+  case ErrorKind::LineTooLong:
+    break;
+  }
+  return TroubleOfSystem(report);
+}
+
+const Row& RowOf(const MessageReport& report) {
+  const Topic topic = TopicOf(report);
+  const Trouble trouble = TroubleOf(report);
+  const Row* other = nullptr;
+  for (const Row& row : Table()) {
+    if (row.topic != topic)
+      continue;
+    if (row.trouble == trouble)
+      return row;
+    if (row.trouble == Trouble::Other)
+      other = &row;
+  }
+  return *other;
+}
+
+// `pattern` with %1, %2, ... replaced by `values`, in one pass, so that a
+// value holding "%2" stays as it is.
+QString Fill(const QString& pattern, const std::vector<QString>& values) {
+  QString text;
+  for (qsizetype at = 0; at < pattern.size(); ++at) {
+    const int index = at + 1 < pattern.size() ? pattern[at + 1].digitValue() - 1 : -1;
+    if (pattern[at] != QLatin1Char('%') || index < 0 || std::size_t(index) >= values.size()) {
+      text += pattern[at];
+      continue;
+    }
+    text += values[std::size_t(index)];
+    ++at;
+  }
+  return text;
+}
+
+QString FactOf(const MessageReport& report, Names& name) {
+  const Row& row = RowOf(report);
+  std::vector<QString> values;
+  for (const Arg arg : row.args) {
+    switch (arg) {
+    case Arg::File:
+      values.push_back(name(report.path));
+      break;
+    case Arg::CauseFolder:
+      values.push_back(name(report.cause.path));
+      break;
+    case Arg::OutputFolder:
+      values.push_back(name(report.outputFolder));
+      break;
+    case Arg::Line:
+      values.push_back(QString::number(report.line));
+      break;
+    case Arg::Most:
+      values.push_back(Grouped(report.hit.most));
+      break;
+    }
+  }
+  QString fact = Fill(QCoreApplication::translate("PlainWords", row.fact), values);
+  if (row.topic == Topic::Reading)
+    fact += PlainWords::tr("; no security file was written");
+  return fact;
+}
+
+// The command that sorts past the window's ceilings, with the run's own
+// choices: its Append and its output folder.
+QString NoLimitsCommand(const MessageReport& report, Names& name) {
+  QString command = QStringLiteral("kxcorvane-cli --no-limits ");
+  if (report.appending)
+    command += QStringLiteral("--append ");
+  command += QStringLiteral("--output-dir ") + name(ShellWord(report.outputFolder)) +
+             QLatin1Char(' ') + name(ShellWord(report.input));
+  return command;
+}
+
+QString CeilingSize(const MessageReport& report) {
   const QString most = Grouped(report.hit.most);
   switch (report.hit.ceiling) {
   case Ceiling::Lines:
-    return PlainWords::tr("the input %1 has more than %2 lines").arg(input, most);
+    return PlainWords::tr("The window sorts files of up to %1 lines.").arg(most);
   case Ceiling::Transactions:
-    return PlainWords::tr("the input %1 holds more than %2 investment transactions")
-        .arg(input, most);
+    return PlainWords::tr("The window sorts files of up to %1 investment transactions.").arg(most);
   case Ceiling::Securities:
-    return PlainWords::tr("the input %1 holds more than %2 securities").arg(input, most);
+    return PlainWords::tr("The window sorts files of up to %1 securities.").arg(most);
   case Ceiling::FilingsPerSecurity:
-    return PlainWords::tr("a security in the input %1 is named in more than %2 transactions")
-        .arg(input, most);
+    return PlainWords::tr("The window sorts files of up to %1 transactions of one security.")
+        .arg(most);
   case Ceiling::LineLength:
-    return PlainWords::tr("line %1 of the input %2 is longer than %3 bytes")
-        .arg(QString::number(report.line), input, most);
   case Ceiling::None:
     break;
   }
   return {};
 }
 
-// The companion sorts past the window's ceilings; named with the folder the
-// window would have written to, where that is not the input's own.
-QString NoLimitsAdvice(const MessageReport& report, Names& name) {
-  const QString most = Grouped(report.hit.most);
-  QString size;
-  switch (report.hit.ceiling) {
-  case Ceiling::Lines:
-    size = PlainWords::tr("The window sorts files of up to %1 lines.").arg(most);
-    break;
-  case Ceiling::Transactions:
-    size = PlainWords::tr("The window sorts files of up to %1 investment transactions.").arg(most);
-    break;
-  case Ceiling::Securities:
-    size = PlainWords::tr("The window sorts files of up to %1 securities.").arg(most);
-    break;
-  default:
-    size = PlainWords::tr("The window sorts files of up to %1 transactions of one security.")
-               .arg(most);
-    break;
+QString WindowAdvice(Advice advice, const MessageReport& report, Names& name) {
+  switch (advice) {
+  case Advice::None:
+    return {};
+  case Advice::ChooseInput:
+    return PlainWords::tr("Choose the file to sort with Input file, then press Run.");
+  case Advice::InputMoved:
+    return PlainWords::tr("It may have been moved, renamed or deleted since it was chosen. ") +
+           WindowAdvice(Advice::ChooseInput, report, name);
+  case Advice::AskToRead:
+    return PlainWords::tr(
+        "Ask for permission to read it, or choose a copy you can read with Input file.");
+  case Advice::ChooseFolder:
+    return PlainWords::tr("Choose another output folder in the list.");
+  case Advice::WritableFolder:
+    return PlainWords::tr("Choose a folder you can write to in the list.");
+  case Advice::RenameFolder:
+    return PlainWords::tr("Rename or move that folder, or choose another output folder in the list.");
+  case Advice::MakeLogWritable:
+    return PlainWords::tr("Make the log writable, or choose another output folder in the list.");
+  case Advice::MakeFileWritable:
+    return PlainWords::tr("Make the file writable, or choose another output folder in the list.");
+  case Advice::LogNamedAfterInput:
+    return PlainWords::tr("A run's log is named after its input, up to the first dot, with "
+                          "\".log\". Choose another output folder in the list, or rename the "
+                          "input.");
+  case Advice::MoveInputOut:
+    return PlainWords::tr(
+        "Move the input out of the output folder, or choose another output folder in the list.");
+  case Advice::MakeRoom:
+    return PlainWords::tr("Make room on that disk, or choose another output folder in the list.");
+  case Advice::FreeMemory:
+    return PlainWords::tr("Close other programs to free memory, then press Run again.");
+  case Advice::ShorterName:
+    return PlainWords::tr(
+        "A security's file is named after the letters and digits of its name. Give the "
+        "security a shorter name in your finance program, or in the Y lines of the export.");
+  case Advice::CheckInputDisk:
+    return PlainWords::tr("Check the disk or device the file is on, then press Run again.");
+  case Advice::CheckOutputDisk:
+    return PlainWords::tr("Check the disk the output folder is on.");
+  case Advice::CorrectField:
+    return PlainWords::tr("In an investment section every transaction begins with its D line. "
+                          "Correct the file, or export it again, then press Run.");
+  case Advice::NotQif:
+    return PlainWords::tr("A QIF file's lines are a few dozen characters long: this file is not a "
+                          "QIF export. Choose another with Input file.");
+  case Advice::NoLimits:
+    return CeilingSize(report) + QLatin1Char(' ') +
+           PlainWords::tr("To sort a larger export, run in a terminal:") + QStringLiteral("\n") +
+           NoLimitsCommand(report, name);
+  case Advice::PressRunAgain:
+    return PlainWords::tr("Nothing was written. Press Run again.");
   }
-  QString command = QStringLiteral("kxcorvane-cli --no-limits ");
-  if (report.outputFolder != Main::FolderOf(report.input))
-    command += QStringLiteral("--output-dir ") + name(ShellWord(report.outputFolder)) +
-               QLatin1Char(' ');
-  command += name(ShellWord(report.input));
-  return size + QLatin1Char(' ') + PlainWords::tr("To sort a larger export, run in a terminal:") +
-         QStringLiteral("\n") + command;
+  return {};
 }
 
-Words OnReading(const MessageReport& report, Names& name) {
-  const QString input = name(report.path);
-  const QString line = QString::number(report.line);
-  const QString nothingWritten = PlainWords::tr("; no security file was written");
-  const QString ceiling = CeilingFact(report, input);
-  if (report.hit.ceiling == Ceiling::LineLength)
-    return {ceiling + nothingWritten,
-            PlainWords::tr("A QIF file's lines are a few dozen characters long: this file is not a "
-                           "QIF export. Choose another with Input file.")};
-  if (!ceiling.isEmpty())
-    return {ceiling + nothingWritten, NoLimitsAdvice(report, name)};
-  if (report.kind == ErrorKind::OutOfRange)
-    return {PlainWords::tr(
-                "line %1 of the input %2 holds an investment field before the first D (date) line")
-                    .arg(line, input) +
-                nothingWritten,
-            PlainWords::tr("In an investment section every transaction begins with its D line. "
-                           "Correct the file, or export it again, then press Run.")};
-  if (report.kind == ErrorKind::OutOfMemory)
-    return {
-        PlainWords::tr("memory ran out while reading line %1 of the input %2").arg(line, input) +
-            nothingWritten,
-        FreeMemory()};
-  return {PlainWords::tr("reading the input %1 failed at line %2").arg(input, line) +
-              nothingWritten,
-          PlainWords::tr("Check the disk or device the file is on, then press Run again.")};
-}
-
-Words OnSecurityFile(const MessageReport& report, Names& name) {
-  const std::string& path = report.path;
-  const QString file = name(path);
-  if (report.kind == ErrorKind::PathNotFound && NameTooLong(path))
-    return {
-        PlainWords::tr("the name of the security file %1 is longer than the file system allows")
-            .arg(file),
-        PlainWords::tr(
-            "A security's file is named after the letters and digits of its name. Give the "
-            "security a shorter name in your finance program, or in the Y lines of the export.")};
-  if (report.kind == ErrorKind::PathNotFound) {
-    const QString folder = OutputFolderFact(report.outputFolder, name);
-    return {folder.isEmpty() ? PlainWords::tr("the security file %1 cannot be reached").arg(file)
-                             : folder,
-            ChooseFolder()};
+QString CompanionAdvice(Advice advice, const MessageReport& report, Names& name) {
+  switch (advice) {
+  case Advice::None:
+    return {};
+  case Advice::ChooseInput:
+    return PlainWords::tr("Name the QIF file to sort as INPUT.");
+  case Advice::InputMoved:
+    return PlainWords::tr("It may have been moved, renamed or deleted. ") +
+           CompanionAdvice(Advice::ChooseInput, report, name);
+  case Advice::AskToRead:
+    return PlainWords::tr("Ask for permission to read it, or name a copy you can read.");
+  case Advice::ChooseFolder:
+    return PlainWords::tr("Name another output folder with --output-dir.");
+  case Advice::WritableFolder:
+    return PlainWords::tr("Name a folder you can write to with --output-dir.");
+  case Advice::RenameFolder:
+    return PlainWords::tr(
+        "Rename or move that folder, or name another output folder with --output-dir.");
+  case Advice::MakeLogWritable:
+    return PlainWords::tr(
+        "Make the log writable, or name another output folder with --output-dir.");
+  case Advice::MakeFileWritable:
+    return PlainWords::tr(
+        "Make the file writable, or name another output folder with --output-dir.");
+  case Advice::LogNamedAfterInput:
+    return PlainWords::tr("A run's log is named after its input, up to the first dot, with "
+                          "\".log\". Name another output folder with --output-dir, or rename the "
+                          "input.");
+  case Advice::MoveInputOut:
+    return PlainWords::tr("Move the input out of the output folder, or name another output "
+                          "folder with --output-dir.");
+  case Advice::MakeRoom:
+    return PlainWords::tr(
+        "Make room on that disk, or name another output folder with --output-dir.");
+  case Advice::FreeMemory:
+    return PlainWords::tr("Close other programs to free memory, then run again.");
+  case Advice::ShorterName:
+    return WindowAdvice(advice, report, name);
+  case Advice::CheckInputDisk:
+    return PlainWords::tr("Check the disk or device the file is on, then run again.");
+  case Advice::CheckOutputDisk:
+    return WindowAdvice(advice, report, name);
+  case Advice::CorrectField:
+    return PlainWords::tr("In an investment section every transaction begins with its D line. "
+                          "Correct the file, or export it again, then run again.");
+  case Advice::NotQif:
+    return PlainWords::tr("A QIF file's lines are a few dozen characters long: this file is not a "
+                          "QIF export. Name the export itself as INPUT.");
+  case Advice::NoLimits:
+    return PlainWords::tr("To sort it past the window's limits, run:") + QLatin1Char(' ') +
+           NoLimitsCommand(report, name);
+  case Advice::PressRunAgain:
+    return PlainWords::tr("Nothing was written. Run again.");
   }
-  if (report.kind == ErrorKind::FileNotFound && IsFolder(path))
-    return {
-        PlainWords::tr("a folder stands where the security file %1 would go").arg(file),
-        PlainWords::tr("Rename or move that folder, or choose another output folder in the list.")};
-  if (report.kind == ErrorKind::AccessDenied && !Exists(path))
-    return {PlainWords::tr(
-                "the output folder %1 is not writable, so the security file %2 cannot be created")
-                .arg(name(report.outputFolder), file),
-            PlainWords::tr("Choose a folder you can write to in the list.")};
-  if (report.kind == ErrorKind::AccessDenied)
-    return {PlainWords::tr("the security file %1 is not writable").arg(file),
-            PlainWords::tr("Make the file writable, or choose another output folder in the list.")};
-  if (report.kind == ErrorKind::FileAlreadyOpen && SameFile(path, report.input))
-    return {PlainWords::tr("the security file %1 is the input itself, which is never written to")
-                .arg(file),
-            PlainWords::tr("Move the input out of the output folder, or choose another output "
-                           "folder in the list.")};
-  if (report.kind == ErrorKind::FileAlreadyOpen)
-    return {PlainWords::tr("the security file %1 is the run's own log, which it never overwrites")
-                .arg(file),
-            ChooseFolder()};
-  if (report.kind == ErrorKind::DiskFull)
-    return {
-        PlainWords::tr(
-            "the disk is full: the security file %1 was not written and keeps what it held before")
-            .arg(file),
-        PlainWords::tr("Make room on that disk, or choose another output folder in the list.")};
-  if (report.kind == ErrorKind::OutOfMemory)
-    return {
-        PlainWords::tr(
-            "memory ran out while writing the security file %1, which keeps what it held before")
-            .arg(file),
-        FreeMemory()};
-  return {PlainWords::tr("the security file %1 could not be written").arg(file),
-          PlainWords::tr("Check the disk the output folder is on.")};
+  return {};
 }
 
-Words OnOutputStage(const MessageReport& report, Names& name) {
-  const QString folder = name(report.outputFolder);
-  const QString listed = PlainWords::tr("The log lists each security whose file was written. ");
-  if (report.kind == ErrorKind::DiskFull)
-    return {PlainWords::tr("the disk is full: the output stage into %1 stopped before its end")
-                .arg(folder),
-            listed + PlainWords::tr(
-                         "Make room on that disk, or choose another output folder in the list.")};
-  if (report.kind == ErrorKind::OutOfMemory)
-    return {PlainWords::tr("memory ran out: the output stage into %1 stopped before its end")
-                .arg(folder),
-            listed + FreeMemory()};
-  return {
-      PlainWords::tr(
-          "the output stage into %1 stopped before its end, so some securities may have no file")
-          .arg(folder),
-      listed};
+// The security files that the cause of a held-back message kept from being
+// written besides the one it names.
+QString Further(const MessageReport& report) {
+  if (report.further == 0)
+    return {};
+  if (report.further == 1)
+    return PlainWords::tr("The same cause kept one more security file from being written.");
+  return PlainWords::tr("The same cause kept %1 more security files from being written.")
+      .arg(Grouped(report.further));
 }
 
-Words OnRun(const MessageReport& report, Names& name) {
-  const bool memory = report.kind == ErrorKind::OutOfMemory;
-  if (report.file == FileRole::None)
-    return {memory ? PlainWords::tr("memory ran out before the run opened its files")
-                   : PlainWords::tr("the run stopped before it opened its files"),
-            memory ? FreeMemory() : PlainWords::tr("Nothing was written. Press Run again.")};
-  const QString log = name(report.path);
-  if (memory)
-    return {
-        PlainWords::tr("memory ran out during the run, whose log %1 ends without its closing block")
-            .arg(log),
-        FreeMemory()};
-  if (report.kind == ErrorKind::DiskFull)
-    return {PlainWords::tr("the log %1 could not be written: the disk is full").arg(log),
-            PlainWords::tr("Make room on that disk, or choose another output folder in the list.")};
-  return {PlainWords::tr("the log %1 could not be written").arg(log),
-          PlainWords::tr("Check the disk the output folder is on.")};
+// After the output stage ended early: where to see how far it got.
+QString Listed(const Row& row) {
+  if (row.topic != Topic::OutputStage)
+    return {};
+  return PlainWords::tr("The log lists each security whose file was written. ").trimmed();
 }
 
-Words Explain(const MessageReport& report, Names& name) {
-  switch (report.stage) {
-  case RunStage::Opening:
-    return report.file == FileRole::Input ? OnInputOpening(report, name) : OnLogOpening(report, name);
-  case RunStage::Reading:
-    return OnReading(report, name);
-  case RunStage::SecurityFile:
-    return OnSecurityFile(report, name);
-  case RunStage::OutputStage:
-    return OnOutputStage(report, name);
-  case RunStage::Run:
-    break;
+// Sentences joined by a blank, leaving out empty ones.
+QString Joined(std::initializer_list<QString> sentences, QChar between = QLatin1Char(' ')) {
+  QString text;
+  for (const QString& sentence : sentences) {
+    if (sentence.isEmpty())
+      continue;
+    if (!text.isEmpty())
+      text += between;
+    text += sentence;
   }
-  return OnRun(report, name);
+  return text;
 }
 
 QString CompanionPrefix(const std::string& input, Names& name) {
@@ -405,29 +612,32 @@ QString NothingFound(const NothingFoundReport& report, Names& name) {
                     .arg(QString::number(report.nearMissLine), name(report.nearMissHeader));
 }
 
-Words OnScreen(const MessageReport& report) {
-  Names shown(Names::Bytes::Shown);
-  return Explain(report, shown);
-}
+bool HiddenName(const std::string& fileName) { return fileName.starts_with('.'); }
 
 } // namespace
 
-QString PlainWords::Fact(const MessageReport& report) { return OnScreen(report).fact; }
-
-QString PlainWords::WindowAdvice(const MessageReport& report) { return OnScreen(report).advice; }
+QString PlainWords::Fact(const MessageReport& report) {
+  Names shown(Names::Bytes::Shown);
+  return FactOf(report, shown);
+}
 
 QString PlainWords::WindowExplanation(const MessageReport& report) {
-  const Words words = OnScreen(report);
-  return Sentence(words.fact) + QStringLiteral("\n\n") + words.advice;
+  Names shown(Names::Bytes::Shown);
+  const Row& row = RowOf(report);
+  return Sentence(FactOf(report, shown)) + QStringLiteral("\n\n") +
+         Joined({Further(report), Listed(row), WindowAdvice(row.advice, report, shown)});
 }
 
 std::string PlainWords::CompanionNote(const MessageReport& report) {
-  if (report.stage == RunStage::Opening && report.file == FileRole::Input && report.path.empty())
-    return (QStringLiteral("kxcorvane-cli: ") + PlainWords::tr("an empty INPUT names no input file"))
-        .toStdString();
   Names kept(Names::Bytes::Kept);
   const QString prefix = CompanionPrefix(report.input, kept);
-  return kept.Utf8(prefix + Explain(report, kept).fact);
+  if (TroubleOf(report) == Trouble::NoInput)
+    return (QStringLiteral("kxcorvane-cli: ") + tr("an empty INPUT names no input file"))
+        .toStdString();
+  const Row& row = RowOf(report);
+  const QString fact = FactOf(report, kept) + QLatin1Char('.');
+  return kept.Utf8(prefix + Joined({fact, Further(report), Listed(row),
+                                    CompanionAdvice(row.advice, report, kept)}));
 }
 
 QString PlainWords::NothingFoundFact(const NothingFoundReport& report) {
@@ -437,37 +647,80 @@ QString PlainWords::NothingFoundFact(const NothingFoundReport& report) {
 
 QString PlainWords::NothingFoundExplanation(const NothingFoundReport& report) {
   const QString looksFor =
-      PlainWords::tr("The program sorts the transactions of investment accounts: the sections of a "
-                     "QIF export that begin with the line \"!Type:Invst\".");
+      tr("The program sorts the transactions of investment accounts: the sections of a "
+         "QIF export that begin with the line \"!Type:Invst\".");
   if (!report.nearMissHeader.empty())
     return looksFor + QStringLiteral("\n\n") +
-           PlainWords::tr("If line %1 was meant to begin one, change it to \"!Type:Invst\" "
-                          "exactly, then press Run again.")
+           tr("If line %1 was meant to begin one, change it to \"!Type:Invst\" "
+              "exactly, then press Run again.")
                .arg(QString::number(report.nearMissLine));
   return looksFor + QStringLiteral("\n\n") +
-         PlainWords::tr("Export your investment accounts as QIF from your finance program, then "
-                        "choose that file with Input file.");
+         tr("Export your investment accounts as QIF from your finance program, then "
+            "choose that file with Input file.");
 }
 
 std::string PlainWords::CompanionWarning(const NothingFoundReport& report) {
   Names kept(Names::Bytes::Kept);
   const QString prefix = CompanionPrefix(report.input, kept);
-  return kept.Utf8(prefix + PlainWords::tr("warning: ") + NothingFound(report, kept));
+  return kept.Utf8(prefix + tr("warning: ") + NothingFound(report, kept));
 }
 
-QString PlainWords::StartFileFact(const std::string& path) {
+QString PlainWords::StartFileFact(const RunError& error, const std::string& path) {
   MessageReport report;
   report.stage = RunStage::Opening;
   report.file = FileRole::Input;
   report.path = path;
-  // Told as opening a missing file in a run would tell it.
-  report.kind = KindOfSystemError(ENOENT, path);
+  report.kind = error.Kind();
+  report.cause = error.Why();
   return Fact(report);
 }
 
 QString PlainWords::StartFileExplanation() {
-  return PlainWords::tr("It was named on the command line, and is not taken as the input. ") +
-         ChooseInputAgain();
+  return tr("It was named on the command line, and is not taken as the input. ") +
+         tr("Choose the file to sort with Input file, then press Run.");
+}
+
+QString PlainWords::FileNote(const SecurityFileAccount& file) {
+  if (file.failure)
+    return tr("Not written: %1").arg(Sentence(Fact(*file.failure)));
+  if (file.outcome == FileOutcome::NotReached)
+    return tr("Not written: the output stage ended before this security.");
+  if (HiddenName(file.fileName))
+    return tr("%1 begins with a dot, so file managers hide it unless told to show hidden files.")
+        .arg(DisplayText(file.fileName));
+  return {};
+}
+
+std::string PlainWords::CompanionSummary(const RunAccount& account) {
+  Names kept(Names::Bytes::Kept);
+  const std::string name = InputName(account.input);
+  const QString input = name.empty() ? tr("(no input)") : kept(name);
+  const QString folder = kept(account.outputFolder.size() > 1 && account.outputFolder.ends_with('/')
+                                  ? account.outputFolder.substr(0, account.outputFolder.size() - 1)
+                                  : account.outputFolder);
+  QString line;
+  if (!account.opened)
+    line = tr("%1: files not opened").arg(input);
+  else if (account.reading == ReadingEnd::Stopped)
+    line = tr("%1: stopped after line %2").arg(input, QString::number(account.lines));
+  else if (account.reading != ReadingEnd::ToTheEnd)
+    line = tr("%1: ended with an error; no security file was written").arg(input);
+  else if (account.nothingFound)
+    line = tr("nothing to sort in %1").arg(input);
+  else if (account.FilesWritten() == Count(account.files.size()))
+    line = tr("%1: %2 security files written into %3")
+               .arg(input, Grouped(account.FilesWritten()), folder);
+  else {
+    QStringList missing;
+    for (const SecurityFileAccount& file : account.files)
+      if (!file.Written())
+        missing << (file.fileName.empty() ? tr("security %1").arg(file.number)
+                                          : kept(file.fileName));
+    line = tr("%1: %2 of %3 security files written into %4; %5 not written: %6")
+               .arg(input, Grouped(account.FilesWritten()), Grouped(Count(account.files.size())),
+                    folder, Grouped(Count(missing.size())), missing.join(QStringLiteral(", ")));
+  }
+  return kept.Utf8(line);
 }
 
 QString PlainWords::Sentence(const QString& clause) {

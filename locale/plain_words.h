@@ -1,6 +1,8 @@
 #pragma once
 
 #include "message_report.h"
+#include "run_account.h"
+#include "run_error.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -8,10 +10,11 @@
 
 namespace corvane::locale {
 
-/// The plain words a person reads about a run's messages, made once from
-/// the run's reports and shown by both programs: the window below a message
-/// box's own text, the companion on the line after it. Every text goes
-/// through tr(), so that it can be translated.
+/// The plain words a person reads about a run, made from what the engine
+/// reports alone (never from a message's text, never from the disk) and
+/// said by both programs: the window below a message box's own text, the
+/// companion on the line after it. Every text goes through tr(), so that
+/// it can be translated.
 class PlainWords {
   Q_DECLARE_TR_FUNCTIONS(PlainWords)
 
@@ -19,14 +22,12 @@ public:
   /// What the message is about and what happened, naming the file or
   /// folder, as a clause: "the output folder /tmp/out does not exist".
   static QString Fact(const MessageReport& report);
-  /// What to do next in the window, in whole sentences.
-  static QString WindowAdvice(const MessageReport& report);
   /// What the window shows below a message box's text and title: the fact
-  /// as a sentence, then the advice.
+  /// as a sentence, then what to do next in the window.
   static QString WindowExplanation(const MessageReport& report);
   /// The companion's line after a message, without its line end:
-  /// "kxcorvane-cli: a.qif: " and the fact, in UTF-8 with every path's own
-  /// bytes, valid UTF-8 or not.
+  /// "kxcorvane-cli: a.qif: ", the fact, and what to do next with the
+  /// companion, in UTF-8 with every path's own bytes, valid UTF-8 or not.
   static std::string CompanionNote(const MessageReport& report);
 
   /// A run that found nothing to sort: its input, and a header that nearly
@@ -38,11 +39,19 @@ public:
   /// The companion's warning line after such a run, as CompanionNote.
   static std::string CompanionWarning(const NothingFoundReport& report);
 
-  /// A file named on the window's command line that is not there (or is a
-  /// folder), as a clause.
-  static QString StartFileFact(const std::string& path);
+  /// A file named on the window's command line that could not be taken as
+  /// the input, for `error` met on it, as a clause.
+  static QString StartFileFact(const RunError& error, const std::string& path);
   /// What the window shows below that fact.
   static QString StartFileExplanation();
+
+  /// Why a security's file is marked in the grid, as a sentence; "" for a
+  /// file that was written and that a file manager shows.
+  static QString FileNote(const SecurityFileAccount& file);
+
+  /// The companion's last line on a terminal, after "kxcorvane-cli: ":
+  /// what the run did, e.g. "8 security files written into /tmp/out".
+  static std::string CompanionSummary(const RunAccount& account);
 
   /// A clause as a sentence: a capital first letter and a full stop.
   static QString Sentence(const QString& clause);

@@ -55,7 +55,6 @@ TEST_F(EngineTest, OnlyARunThatReadItsWholeInputAndFoundNothingSaysSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host.calls.clear();
-    host.nothingFound.clear();
     if (c.input.empty())
       host.inputFile = dir / "missing.qif";
     else
@@ -64,13 +63,12 @@ TEST_F(EngineTest, OnlyARunThatReadItsWholeInputAndFoundNothingSaysSo) {
       if (c.stop && engine.store().LineCount > 0)
         engine.RunClicked();
     };
-    Run();
-    EXPECT_EQ(host.nothingFound.size(), c.foundNothing ? 1u : 0u);
+    const std::optional<NothingFoundReport> found = Run().nothingFound;
+    EXPECT_EQ(found.has_value(), c.foundNothing);
     if (!c.foundNothing)
       continue;
-    EXPECT_EQ(host.nothingFound[0].lineCount, engine.store().LineCount);
-    EXPECT_EQ(host.calls.back(), "nothing found");
-    EXPECT_EQ(host.calls.end()[-2], "run caption Run");
+    EXPECT_EQ(found->lineCount, engine.store().LineCount);
+    EXPECT_EQ(host.calls.back(), "run caption Run");
     EXPECT_FALSE(engine.files().IsOpen(Engine::kInputFile));
     EXPECT_FALSE(engine.files().IsOpen(Engine::kLogFile));
   }

@@ -113,13 +113,12 @@ TEST_F(QifReaderTest, AHeaderThatMissesTheInvestmentHeaderNarrowlyIsNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    host.nothingFound.clear();
     UseInput(c.input);
-    Run();
-    ASSERT_EQ(host.nothingFound.size(), 1u);
-    EXPECT_EQ(host.nothingFound[0].input, host.inputFile);
-    EXPECT_EQ(host.nothingFound[0].nearMissHeader, c.header);
-    EXPECT_EQ(host.nothingFound[0].nearMissLine, c.line);
+    const std::optional<NothingFoundReport> found = Run().nothingFound;
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->input, host.inputFile);
+    EXPECT_EQ(found->nearMissHeader, c.header);
+    EXPECT_EQ(found->nearMissLine, c.line);
   }
 }
 

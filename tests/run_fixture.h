@@ -38,8 +38,8 @@ protected:
 
   /// Writes `bytes` as the input file `name` in the folder and chooses it.
   void UseInput(const std::string& bytes, const std::string& name = "in.qif");
-  /// One click on Run, as the user makes it.
-  void Run() { engine.RunClicked(); }
+  /// One click on Run, as the user makes it; what the run did.
+  RunAccount Run() { return *engine.RunClicked(); }
   /// The whole content of a file in the output folder.
   std::string Output(const std::string& name) const { return ReadFile(dir / name); }
 

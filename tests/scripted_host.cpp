@@ -4,8 +4,8 @@
 
 namespace corvane::testing {
 
-void ScriptedHost::SetRunCaption(std::string_view caption) {
-  runCaption = caption;
+void ScriptedHost::SetRunButton(RunButton button) {
+  runCaption = button == RunButton::Stop ? "Stop" : "Run";
   calls.push_back("run caption " + runCaption);
 }
 
@@ -19,10 +19,10 @@ void ScriptedHost::SetViewLogEnabled(bool enabled) {
   calls.push_back(enabled ? "view log enabled" : "view log disabled");
 }
 
-void ScriptedHost::SetPanelText(std::string_view key, std::string_view text) {
+void ScriptedHost::SetPanel(Panel panel, std::optional<Count> count) {
   if (onPanel)
-    onPanel(key);
-  panels[std::string(key)] = text;
+    onPanel(panel);
+  panels[std::string(PanelKey(panel))] = PanelText(panel, count);
 }
 
 void ScriptedHost::SetCell(int row, int column, std::string_view text) {
@@ -59,11 +59,6 @@ void ScriptedHost::ShowMessage(const MessageReport& report) {
   calls.push_back("message");
   if (onMessage)
     onMessage();
-}
-
-void ScriptedHost::ShowNothingFound(const NothingFoundReport& report) {
-  nothingFound.push_back(report);
-  calls.push_back("nothing found");
 }
 
 std::string ScriptedHost::Cell(int row, int column) const {

@@ -26,12 +26,11 @@ public:
   std::string OutputPathText() override { return outputPath; }
   bool AppendTicked() override { return append; }
 
-  std::string RunCaption() override { return runCaption; }
-  void SetRunCaption(std::string_view caption) override;
+  void SetRunButton(RunButton button) override;
   void SetViewLogCaption(std::string_view caption) override;
   void SetViewLogEnabled(bool enabled) override;
 
-  void SetPanelText(std::string_view key, std::string_view text) override;
+  void SetPanel(Panel panel, std::optional<Count> count) override;
   void SetCell(int row, int column, std::string_view text) override;
   void AppendRow() override;
   void ResetGrid() override;
@@ -39,7 +38,6 @@ public:
   void WaitingOnInput() override;
 
   void ShowMessage(const MessageReport& report) override;
-  void ShowNothingFound(const NothingFoundReport& report) override;
   ClockReading Now() override { return clock; }
 
   /// Grid cell text, or "" for a cell never written.
@@ -57,20 +55,20 @@ public:
   std::string runCaption = "&Run";
   std::string viewLogCaption = "About";
   bool viewLogEnabled = true;
+  /// Each panel's text by its key ("Lines", ...).
   std::map<std::string, std::string, std::less<>> panels;
   std::vector<std::vector<std::string>> grid =
       std::vector<std::vector<std::string>>(14, std::vector<std::string>(2));
   std::vector<Message> messages;
   /// The whole report behind each message.
   std::vector<MessageReport> reports;
-  std::vector<NothingFoundReport> nothingFound;
   std::vector<std::string> calls;
 
   /// Runs inside every event pump, after it is recorded.
   std::function<void()> onPump;
   /// Run before a panel's text or a grid cell is set (where the window
   /// takes memory, which may run out).
-  std::function<void(std::string_view key)> onPanel;
+  std::function<void(Panel panel)> onPanel;
   std::function<void(int row, int column)> onCell;
   /// Runs at every slice of a wait for input, after it is recorded.
   std::function<void()> onWaiting;

@@ -254,8 +254,8 @@ TEST_F(SecurityWriterTest, MemoryRunningOutInTheOutputStageIsReportedAsAnError) 
   host.messages.clear();
   host.onCell = nullptr;
   bool ranOut = false;
-  host.onPanel = [this, &ranOut](std::string_view key) {
-    if (key == "Sorted" && host.Cell(1, 1) == "Beta.qif" && !ranOut) {
+  host.onPanel = [this, &ranOut](Panel panel) {
+    if (panel == Panel::Sorted && host.Cell(1, 1) == "Beta.qif" && !ranOut) {
       ranOut = true;
       throw std::bad_alloc();
     }

@@ -13,6 +13,7 @@
 #include "program_icon.h"
 #include "securities_grid.h"
 #include "stop_flag.h"
+#include "system_errors.h"
 #include "system_clock.h"
 #include "version.h"
 
@@ -30,6 +31,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,7 +40,6 @@ namespace {
 
 constexpr int kClientWidth = 8700;
 constexpr int kClientHeight = 4980;
-constexpr int kGridRows = 14;
 constexpr int kGridColumnWidth = 2500;
 constexpr int kGridWidth = 5300;
 
@@ -52,12 +53,40 @@ constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowMinimizeButtonHint |
                                          Qt::WindowCloseButtonHint;
 
-const QStringList kPanelKeys = {QStringLiteral("Lines"), QStringLiteral("Trans"),
-                                QStringLiteral("SecPay"), QStringLiteral("Sorted")};
-const char* const kPanelMeanings[] = {QT_TRANSLATE_NOOP("frmCorvane", "Lines read"),
-                                      QT_TRANSLATE_NOOP("frmCorvane", "Transactions read"),
-                                      QT_TRANSLATE_NOOP("frmCorvane", "Securities found"),
-                                      QT_TRANSLATE_NOOP("frmCorvane", "QIF files written")};
+// What each panel counts, as a screen reader names it.
+QString PanelMeaning(Panel panel) {
+  switch (panel) {
+  case Panel::Lines:
+    return frmCorvane::tr("Lines read");
+  case Panel::Trans:
+    return frmCorvane::tr("Transactions read");
+  case Panel::SecPay:
+    return frmCorvane::tr("Securities found");
+  case Panel::Sorted:
+    return frmCorvane::tr("QIF files written");
+  }
+  return {};
+}
+
+// A panel's text in the desktop's language; the log keeps its own words.
+QString PanelWords(Panel panel, std::optional<Count> count) {
+  QString label;
+  switch (panel) {
+  case Panel::Lines:
+    label = frmCorvane::tr("Lines:");
+    break;
+  case Panel::Trans:
+    label = frmCorvane::tr("Trans:");
+    break;
+  case Panel::SecPay:
+    label = frmCorvane::tr("Sec:");
+    break;
+  case Panel::Sorted:
+    label = frmCorvane::tr("QIF files:");
+    break;
+  }
+  return count ? label + QLatin1Char(' ') + QString::number(*count) : label;
+}
 
 bool IsUserInput(const QEvent* event) {
   switch (event->type()) {
@@ -116,7 +145,7 @@ void frmCorvane::CreateControls(const QString& startFolder, const QStringList& v
   txtInputFile = NewLockedBox(QStringLiteral("txtInputFile"));
   cmdExit = NewButton(tr("E&xit"), QStringLiteral("cmdExit"));
   cmdRun = NewButton(tr("&Run"), QStringLiteral("cmdRun"));
-  StatusBar1 = new KeyedStatusBar(kPanelKeys, this);
+  StatusBar1 = new KeyedStatusBar(PanelWords, this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   Label3 = NewLabel(tr("Securities."), QStringLiteral("Label3"));
   Dir1 = new FolderList(startFolder, this);
@@ -203,8 +232,8 @@ void frmCorvane::NameControls() {
   cmdExit->setAccessibleDescription(tr("Ends the program at once, also during a run."));
   cmdRun->setAccessibleDescription(tr("Sorts the input file into one QIF file per security; while it reads, stops it."));
   StatusBar1->setAccessibleName(tr("Progress"));
-  for (int panel = 0; panel < kPanelKeys.size(); ++panel)
-    StatusBar1->SetPanelName(kPanelKeys[panel], tr(kPanelMeanings[panel]));
+  for (const Panel panel : kPanels)
+    StatusBar1->SetPanelName(panel, PanelMeaning(panel));
   Label4->setBuddy(Dir1);
   Dir1->setAccessibleName(Label4->text());
   Dir1->setAccessibleDescription(tr("The folder the security files and the log are written to. "
@@ -280,7 +309,8 @@ void frmCorvane::TakeStartFile(const QString& path) {
     TakeInputFile(path);
     return;
   }
-  desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::StartFileFact(PathBytes(path))),
+  const RunError error = SystemError(file.isDir() ? EISDIR : ENOENT, PathBytes(path));
+  desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::StartFileFact(error, PathBytes(path))),
                               MessageIcon::None, QString::fromLatin1(kAppTitle),
                               PlainWords::StartFileExplanation()});
 }
@@ -301,14 +331,26 @@ void frmCorvane::Dir1_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
 void frmCorvane::Drive1_Change() { Dir1->SetPath(Drive1->CurrentFolder()); }
 
 void frmCorvane::cmdRun_Click() {
-  const bool starting = !engine_.running();
-  if (starting)
+  if (!engine_.running())
     sincePump_.invalidate();
-  engine_.RunClicked();
-  if (!starting)
+  const std::optional<RunAccount> account = engine_.RunClicked();
+  if (!account)
     return;
+  MarkFiles(*account);
   RefreshProgress();
+  if (account->nothingFound)
+    ShowNothingFound(*account->nothingFound);
   DropClicksMadeDuringRun();
+}
+
+// Each security whose file was not written, or that a file manager will
+// not show, says so in its row.
+void frmCorvane::MarkFiles(const RunAccount& account) {
+  for (const SecurityFileAccount& file : account.files) {
+    const QString note = PlainWords::FileNote(file);
+    if (!note.isEmpty())
+      MSFlexGrid1->MarkRow(static_cast<int>(file.number - 1), note, !file.Written());
+  }
 }
 
 // A click on the button while it read "Stop" but no events were let through
@@ -363,16 +405,17 @@ std::string frmCorvane::OutputPathText() { return PathBytes(txtOutputPath->text(
 
 bool frmCorvane::AppendTicked() { return OptAppend->isChecked(); }
 
-// The engine knows the captions as "Run" and "Stop"; on screen they keep
-// their Alt+R and Alt+S, in the desktop's language.
-void frmCorvane::SetRunCaption(std::string_view caption) {
-  runCaption_.assign(caption);
-  if (caption == "Run")
+// On screen the captions keep their Alt+R and Alt+S, in the desktop's
+// language.
+void frmCorvane::SetRunButton(RunButton button) {
+  switch (button) {
+  case RunButton::Run:
     cmdRun->setText(tr("&Run"));
-  else if (caption == "Stop")
+    return;
+  case RunButton::Stop:
     cmdRun->setText(tr("&Stop"));
-  else
-    cmdRun->setText(locale::DisplayText(caption));
+    return;
+  }
 }
 
 void frmCorvane::SetViewLogCaption(std::string_view caption) {
@@ -383,8 +426,8 @@ void frmCorvane::SetViewLogCaption(std::string_view caption) {
 
 void frmCorvane::SetViewLogEnabled(bool enabled) { cmdViewLog->setEnabled(enabled); }
 
-void frmCorvane::SetPanelText(std::string_view key, std::string_view text) {
-  StatusBar1->SetPanelText(key, text);
+void frmCorvane::SetPanel(Panel panel, std::optional<Count> count) {
+  StatusBar1->SetPanel(panel, count);
 }
 
 void frmCorvane::SetCell(int row, int column, std::string_view text) {

@@ -53,12 +53,11 @@ public:
   std::string OutputPathText() override;
   bool AppendTicked() override;
 
-  std::string RunCaption() override { return runCaption_; }
-  void SetRunCaption(std::string_view caption) override;
+  void SetRunButton(RunButton button) override;
   void SetViewLogCaption(std::string_view caption) override;
   void SetViewLogEnabled(bool enabled) override;
 
-  void SetPanelText(std::string_view key, std::string_view text) override;
+  void SetPanel(Panel panel, std::optional<Count> count) override;
   void SetCell(int row, int column, std::string_view text) override;
   void AppendRow() override;
   void ResetGrid() override;
@@ -66,7 +65,6 @@ public:
   void WaitingOnInput() override;
 
   void ShowMessage(const MessageReport& report) override;
-  void ShowNothingFound(const NothingFoundReport& report) override;
   ClockReading Now() override;
 
 protected:
@@ -96,6 +94,8 @@ private:
   void cmdViewLog_Click();
   void cmdExit_Click();
 
+  void MarkFiles(const RunAccount& account);
+  void ShowNothingFound(const NothingFoundReport& report);
   void RefreshProgress();
   void DropClicksMadeDuringRun();
   void TakeDrop(const QMimeData& data);
@@ -121,7 +121,6 @@ private:
 
   bool autoPath_ = false;
   QString dialogFileName_; ///< the file the open-file dialog last returned
-  std::string runCaption_ = "&Run";
   std::string viewLogCaption_ = "About";
   QElapsedTimer sincePump_;
   bool droppingRunClicks_ = false;

@@ -1,7 +1,5 @@
 #include "keyed_status_bar.h"
 
-#include "display_text.h"
-
 #include <QLabel>
 
 namespace corvane::ui {
@@ -10,61 +8,46 @@ namespace corvane::ui {
 // the last keep its frame inside the window's edge.
 constexpr int kRightMargin = 2;
 
-KeyedStatusBar::KeyedStatusBar(const QStringList& keys, QWidget* parent)
-    : QStatusBar(parent) {
+KeyedStatusBar::KeyedStatusBar(Wording wording, QWidget* parent)
+    : QStatusBar(parent), wording_(std::move(wording)) {
   setSizeGripEnabled(false);
   setContentsMargins(0, 0, kRightMargin, 0);
-  for (const QString& key : keys) {
+  for (const Panel panel : kPanels) {
     auto* label = new QLabel(this);
-    label->setObjectName(key);
+    label->setObjectName(QString::fromLatin1(PanelKey(panel)));
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setIndent(3);
     addWidget(label, 1);
-    panels_.push_back({key.toStdString(), label, {}});
+    SlotOf(panel).label = label;
   }
 }
 
-void KeyedStatusBar::SetPanelText(std::string_view key, std::string_view text) {
-  for (Panel& panel : panels_) {
-    if (panel.key != key)
-      continue;
-    panel.text.assign(text);
-    panel.changed = true;
-    changed_ = true;
-    return;
-  }
+void KeyedStatusBar::SetPanel(Panel panel, std::optional<Count> count) {
+  Slot& slot = SlotOf(panel);
+  slot.count = count;
+  slot.changed = true;
+  changed_ = true;
 }
 
 void KeyedStatusBar::Refresh() {
   if (!changed_)
     return;
-  for (Panel& panel : panels_) {
-    if (panel.changed) {
-      panel.label->setText(locale::DisplayText(panel.text));
-      panel.label->setAccessibleDescription(panel.label->text());
+  for (const Panel panel : kPanels) {
+    Slot& slot = SlotOf(panel);
+    if (slot.changed) {
+      slot.label->setText(wording_(panel, slot.count));
+      slot.label->setAccessibleDescription(slot.label->text());
     }
-    panel.changed = false;
+    slot.changed = false;
   }
   changed_ = false;
 }
 
-QString KeyedStatusBar::PanelText(const QString& key) const {
-  const QLabel* label = PanelLabel(key);
-  return label ? label->text() : QString();
-}
+QString KeyedStatusBar::PanelText(Panel panel) const { return SlotOf(panel).label->text(); }
 
-void KeyedStatusBar::SetPanelName(const QString& key, const QString& name) {
-  if (QLabel* label = PanelLabel(key))
-    label->setAccessibleName(name);
-}
-
-QLabel* KeyedStatusBar::PanelLabel(const QString& key) const {
-  for (const Panel& panel : panels_) {
-    if (panel.label->objectName() == key)
-      return panel.label;
-  }
-  return nullptr;
+void KeyedStatusBar::SetPanelName(Panel panel, const QString& name) {
+  SlotOf(panel).label->setAccessibleName(name);
 }
 
 } // namespace corvane::ui

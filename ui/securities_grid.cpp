@@ -3,6 +3,9 @@
 #include "display_text.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
 #include <QHeaderView>
 
 namespace corvane::ui {
@@ -11,7 +14,11 @@ namespace corvane::ui {
 /// only at `Publish`; until then it shows the rows it knows.
 class GridModel : public QAbstractTableModel {
 public:
-  using Row = std::array<std::string, SecuritiesGrid::kColumns>;
+  struct Row {
+    std::array<std::string, SecuritiesGrid::kColumns> cells;
+    QString note;
+    bool failure = false;
+  };
 
   explicit GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -23,10 +30,20 @@ public:
   }
   QVariant data(const QModelIndex& index, int role) const override {
     // Rows dropped by a reset stay in the view until the next publish.
-    if (role != Qt::DisplayRole || !index.isValid() ||
-        std::size_t(index.row()) >= rows_.size())
+    if (!index.isValid() || std::size_t(index.row()) >= rows_.size())
       return {};
-    return locale::DisplayText(rows_[std::size_t(index.row())][std::size_t(index.column())]);
+    const Row& row = rows_[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+      return locale::DisplayText(row.cells[std::size_t(index.column())]);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+      return row.note.isEmpty() ? QVariant() : QVariant(row.note);
+    case Qt::DecorationRole:
+      return index.column() == 1 && !row.note.isEmpty() ? QVariant(Sign(row.failure)) : QVariant();
+    default:
+      return {};
+    }
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -61,6 +78,11 @@ public:
   }
 
 private:
+  static QIcon Sign(bool failure) {
+    return QApplication::style()->standardIcon(failure ? QStyle::SP_MessageBoxWarning
+                                                       : QStyle::SP_MessageBoxInformation);
+  }
+
   std::vector<Row> rows_;
   QStringList headings_;
   int published_ = 0;
@@ -83,7 +105,14 @@ SecuritiesGrid::SecuritiesGrid(QWidget* parent)
 }
 
 void SecuritiesGrid::SetCell(int row, int column, std::string_view text) {
-  model_->rows()[std::size_t(row)][std::size_t(column)].assign(text);
+  model_->rows()[std::size_t(row)].cells[std::size_t(column)].assign(text);
+  model_->MarkChanged();
+}
+
+void SecuritiesGrid::MarkRow(int row, const QString& note, bool failure) {
+  GridModel::Row& marked = model_->rows()[std::size_t(row)];
+  marked.note = note;
+  marked.failure = failure;
   model_->MarkChanged();
 }
 
@@ -109,7 +138,11 @@ void SecuritiesGrid::Refresh() { model_->Publish(); }
 int SecuritiesGrid::RowCount() const { return model_->rowCount(); }
 
 QString SecuritiesGrid::CellText(int row, int column) const {
-  return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+  return CellData(row, column, Qt::DisplayRole).toString();
+}
+
+QVariant SecuritiesGrid::CellData(int row, int column, int role) const {
+  return model_->data(model_->index(row, column), role);
 }
 
 } // namespace corvane::ui

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTableView>
+#include <QVariant>
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,8 +27,13 @@ public:
   void SetCell(int row, int column, std::string_view text);
   /// Adds one empty row after the last.
   void AppendRow();
-  /// Empties every cell, then keeps or adds rows up to `rows`, dropping
-  /// the rest.
+  /// Marks a row with a note on its security's file, shown in a tooltip
+  /// and read by screen readers as the row's description; a failure is
+  /// marked with a warning sign before the file name, anything else with an
+  /// information sign.
+  void MarkRow(int row, const QString& note, bool failure);
+  /// Empties every cell and mark, then keeps or adds rows up to `rows`,
+  /// dropping the rest.
   void Reset(int rows);
   void SetRowCount(int rows);
   /// The columns' headings as screen readers announce them; the grid shows
@@ -36,9 +42,10 @@ public:
   /// Shows what was written since the last refresh.
   void Refresh();
 
-  /// What the grid shows: its rows and a cell's text.
+  /// What the grid shows: its rows, a cell's text, and its data for `role`.
   int RowCount() const;
   QString CellText(int row, int column) const;
+  QVariant CellData(int row, int column, int role) const;
 
 private:
   GridModel* model_;

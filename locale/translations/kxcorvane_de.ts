@@ -220,10 +220,6 @@
         <translation>an der Stelle der Wertpapierdatei %1 steht ein Ordner</translation>
     </message>
     <message>
-        <source>the output folder %1 is not writable, so the security file %2 cannot be created</source>
-        <translation>in den Ausgabeordner %1 kann nicht geschrieben werden, daher kann die Wertpapierdatei %2 nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>the security file %1 is not writable</source>
         <translation>die Wertpapierdatei %1 ist schreibgeschützt</translation>
     </message>
@@ -330,6 +326,130 @@
     <message>
         <source>It was named on the command line, and is not taken as the input. </source>
         <translation>Sie wurde auf der Befehlszeile genannt und wird nicht als Eingabe übernommen. </translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the security file %2 cannot be written</source>
+        <translation>in den Ausgabeordner %1 kann nicht geschrieben werden, daher kann die Wertpapierdatei %2 nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Name the QIF file to sort as INPUT.</source>
+        <translation>Geben Sie die zu sortierende QIF-Datei als INPUT an.</translation>
+    </message>
+    <message>
+        <source>It may have been moved, renamed or deleted. </source>
+        <translation>Sie wurde vielleicht verschoben, umbenannt oder gelöscht. </translation>
+    </message>
+    <message>
+        <source>Ask for permission to read it, or name a copy you can read.</source>
+        <translation>Bitten Sie um die Berechtigung, sie zu lesen, oder geben Sie eine Kopie an, die Sie lesen können.</translation>
+    </message>
+    <message>
+        <source>Name another output folder with --output-dir.</source>
+        <translation>Geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
+    </message>
+    <message>
+        <source>Name a folder you can write to with --output-dir.</source>
+        <translation>Geben Sie mit --output-dir einen Ordner an, in den Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Rename or move that folder, or name another output folder with --output-dir.</source>
+        <translation>Benennen Sie diesen Ordner um oder verschieben Sie ihn, oder geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
+    </message>
+    <message>
+        <source>Make the log writable, or name another output folder with --output-dir.</source>
+        <translation>Heben Sie den Schreibschutz des Protokolls auf, oder geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
+    </message>
+    <message>
+        <source>Make the file writable, or name another output folder with --output-dir.</source>
+        <translation>Heben Sie den Schreibschutz der Datei auf, oder geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
+    </message>
+    <message>
+        <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
+        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit &quot;.log&quot;. Geben Sie mit --output-dir einen anderen Ausgabeordner an, oder benennen Sie die Eingabedatei um.</translation>
+    </message>
+    <message>
+        <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
+        <translation>Verschieben Sie die Eingabedatei aus dem Ausgabeordner, oder geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, or name another output folder with --output-dir.</source>
+        <translation>Schaffen Sie Platz auf diesem Datenträger, oder geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then run again.</source>
+        <translation>Schließen Sie andere Programme, um Speicher freizugeben, und starten Sie den Lauf dann erneut.</translation>
+    </message>
+    <message>
+        <source>Check the disk or device the file is on, then run again.</source>
+        <translation>Prüfen Sie den Datenträger oder das Gerät, auf dem die Datei liegt, und starten Sie den Lauf dann erneut.</translation>
+    </message>
+    <message>
+        <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then run again.</source>
+        <translation>In einem Wertpapierabschnitt beginnt jede Buchung mit ihrer D-Zeile. Korrigieren Sie die Datei oder exportieren Sie sie erneut, und starten Sie den Lauf dann erneut.</translation>
+    </message>
+    <message>
+        <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Name the export itself as INPUT.</source>
+        <translation>Die Zeilen einer QIF-Datei sind einige Dutzend Zeichen lang: Diese Datei ist kein QIF-Export. Geben Sie den Export selbst als INPUT an.</translation>
+    </message>
+    <message>
+        <source>To sort it past the window&apos;s limits, run:</source>
+        <translation>Um sie über die Grenzen des Fensters hinaus zu sortieren, führen Sie aus:</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Run again.</source>
+        <translation>Es wurde nichts geschrieben. Starten Sie den Lauf erneut.</translation>
+    </message>
+    <message>
+        <source>The same cause kept one more security file from being written.</source>
+        <translation>Aus demselben Grund wurde eine weitere Wertpapierdatei nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The same cause kept %1 more security files from being written.</source>
+        <translation>Aus demselben Grund wurden %1 weitere Wertpapierdateien nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Not written: the output stage ended before this security.</source>
+        <translation>Nicht geschrieben: Die Ausgabe endete vor diesem Wertpapier.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
+        <translation>%1 beginnt mit einem Punkt, daher zeigen Dateimanager die Datei nur, wenn versteckte Dateien angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>(no input)</source>
+        <translation>(keine Eingabedatei)</translation>
+    </message>
+    <message>
+        <source>%1: files not opened</source>
+        <translation>%1: Dateien nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>%1: stopped after line %2</source>
+        <translation>%1: nach Zeile %2 angehalten</translation>
+    </message>
+    <message>
+        <source>%1: ended with an error; no security file was written</source>
+        <translation>%1: mit einem Fehler beendet; es wurde keine Wertpapierdatei geschrieben</translation>
+    </message>
+    <message>
+        <source>nothing to sort in %1</source>
+        <translation>nichts zu sortieren in %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 security files written into %3</source>
+        <translation>%1: %2 Wertpapierdateien in %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>security %1</source>
+        <translation>Wertpapier %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
+        <translation>%1: %2 von %3 Wertpapierdateien in %4 geschrieben; %5 nicht geschrieben: %6</translation>
     </message>
 </context>
 <context>
@@ -530,6 +650,22 @@
     <message>
         <source>Volumes</source>
         <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Trans:</source>
+        <translation>Buch.:</translation>
+    </message>
+    <message>
+        <source>Sec:</source>
+        <translation>Wertp.:</translation>
+    </message>
+    <message>
+        <source>QIF files:</source>
+        <translation>QIF-Dateien:</translation>
     </message>
 </context>
 </TS>

@@ -220,10 +220,6 @@
         <translation>hay una carpeta donde debería ir el archivo de valor %1</translation>
     </message>
     <message>
-        <source>the output folder %1 is not writable, so the security file %2 cannot be created</source>
-        <translation>no se puede escribir en la carpeta de salida %1, así que no se puede crear el archivo de valor %2</translation>
-    </message>
-    <message>
         <source>the security file %1 is not writable</source>
         <translation>no se puede escribir en el archivo de valor %1</translation>
     </message>
@@ -330,6 +326,130 @@
     <message>
         <source>It was named on the command line, and is not taken as the input. </source>
         <translation>Se nombró en la línea de comandos y no se toma como entrada. </translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the security file %2 cannot be written</source>
+        <translation>no se puede escribir en la carpeta de salida %1, así que no se puede escribir el archivo de valor %2</translation>
+    </message>
+    <message>
+        <source>Name the QIF file to sort as INPUT.</source>
+        <translation>Indique como INPUT el archivo QIF que desea ordenar.</translation>
+    </message>
+    <message>
+        <source>It may have been moved, renamed or deleted. </source>
+        <translation>Puede que se haya movido, renombrado o eliminado. </translation>
+    </message>
+    <message>
+        <source>Ask for permission to read it, or name a copy you can read.</source>
+        <translation>Pida permiso para leerlo, o indique una copia que pueda leer.</translation>
+    </message>
+    <message>
+        <source>Name another output folder with --output-dir.</source>
+        <translation>Indique otra carpeta de salida con --output-dir.</translation>
+    </message>
+    <message>
+        <source>Name a folder you can write to with --output-dir.</source>
+        <translation>Indique con --output-dir una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <source>Rename or move that folder, or name another output folder with --output-dir.</source>
+        <translation>Cambie el nombre de esa carpeta o muévala, o indique otra carpeta de salida con --output-dir.</translation>
+    </message>
+    <message>
+        <source>Make the log writable, or name another output folder with --output-dir.</source>
+        <translation>Permita escribir en el registro, o indique otra carpeta de salida con --output-dir.</translation>
+    </message>
+    <message>
+        <source>Make the file writable, or name another output folder with --output-dir.</source>
+        <translation>Permita escribir en el archivo, o indique otra carpeta de salida con --output-dir.</translation>
+    </message>
+    <message>
+        <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
+        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con &quot;.log&quot;. Indique otra carpeta de salida con --output-dir, o cambie el nombre del archivo de entrada.</translation>
+    </message>
+    <message>
+        <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
+        <translation>Saque el archivo de entrada de la carpeta de salida, o indique otra carpeta de salida con --output-dir.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, or name another output folder with --output-dir.</source>
+        <translation>Libere espacio en ese disco, o indique otra carpeta de salida con --output-dir.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then run again.</source>
+        <translation>Cierre otros programas para liberar memoria y vuelva a ejecutarlo.</translation>
+    </message>
+    <message>
+        <source>Check the disk or device the file is on, then run again.</source>
+        <translation>Compruebe el disco o el dispositivo en el que está el archivo y vuelva a ejecutarlo.</translation>
+    </message>
+    <message>
+        <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then run again.</source>
+        <translation>En una sección de inversión, cada transacción empieza por su línea D. Corrija el archivo o expórtelo de nuevo y vuelva a ejecutarlo.</translation>
+    </message>
+    <message>
+        <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Name the export itself as INPUT.</source>
+        <translation>Las líneas de un archivo QIF tienen unas decenas de caracteres: este archivo no es una exportación QIF. Indique como INPUT la propia exportación.</translation>
+    </message>
+    <message>
+        <source>To sort it past the window&apos;s limits, run:</source>
+        <translation>Para ordenarlo más allá de los límites de la ventana, ejecute:</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Run again.</source>
+        <translation>No se ha escrito nada. Vuelva a ejecutarlo.</translation>
+    </message>
+    <message>
+        <source>The same cause kept one more security file from being written.</source>
+        <translation>La misma causa impidió escribir otro archivo de valor.</translation>
+    </message>
+    <message>
+        <source>The same cause kept %1 more security files from being written.</source>
+        <translation>La misma causa impidió escribir otros %1 archivos de valor.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>No escrito: %1</translation>
+    </message>
+    <message>
+        <source>Not written: the output stage ended before this security.</source>
+        <translation>No escrito: la escritura de archivos terminó antes de este valor.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
+        <translation>%1 empieza por un punto, así que los gestores de archivos lo ocultan salvo que se muestren los archivos ocultos.</translation>
+    </message>
+    <message>
+        <source>(no input)</source>
+        <translation>(sin archivo de entrada)</translation>
+    </message>
+    <message>
+        <source>%1: files not opened</source>
+        <translation>%1: archivos no abiertos</translation>
+    </message>
+    <message>
+        <source>%1: stopped after line %2</source>
+        <translation>%1: detenido tras la línea %2</translation>
+    </message>
+    <message>
+        <source>%1: ended with an error; no security file was written</source>
+        <translation>%1: terminado con un error; no se ha escrito ningún archivo de valor</translation>
+    </message>
+    <message>
+        <source>nothing to sort in %1</source>
+        <translation>nada que ordenar en %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 security files written into %3</source>
+        <translation>%1: %2 archivos de valor escritos en %3</translation>
+    </message>
+    <message>
+        <source>security %1</source>
+        <translation>valor %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
+        <translation>%1: %2 de %3 archivos de valor escritos en %4; %5 sin escribir: %6</translation>
     </message>
 </context>
 <context>
@@ -530,6 +650,22 @@
     <message>
         <source>Volumes</source>
         <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Líneas:</translation>
+    </message>
+    <message>
+        <source>Trans:</source>
+        <translation>Trans.:</translation>
+    </message>
+    <message>
+        <source>Sec:</source>
+        <translation>Valores:</translation>
+    </message>
+    <message>
+        <source>QIF files:</source>
+        <translation>Archivos QIF:</translation>
     </message>
 </context>
 </TS>

@@ -220,10 +220,6 @@
         <translation>un dossier occupe la place du fichier de titre %1</translation>
     </message>
     <message>
-        <source>the output folder %1 is not writable, so the security file %2 cannot be created</source>
-        <translation>le dossier de sortie %1 n&apos;est pas accessible en écriture, le fichier de titre %2 ne peut donc pas être créé</translation>
-    </message>
-    <message>
         <source>the security file %1 is not writable</source>
         <translation>le fichier de titre %1 n&apos;est pas accessible en écriture</translation>
     </message>
@@ -330,6 +326,130 @@
     <message>
         <source>It was named on the command line, and is not taken as the input. </source>
         <translation>Il a été nommé sur la ligne de commande et n&apos;est pas pris comme entrée. </translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the security file %2 cannot be written</source>
+        <translation>le dossier de sortie %1 n&apos;est pas accessible en écriture, le fichier de titre %2 ne peut donc pas être écrit</translation>
+    </message>
+    <message>
+        <source>Name the QIF file to sort as INPUT.</source>
+        <translation>Indiquez le fichier QIF à trier comme INPUT.</translation>
+    </message>
+    <message>
+        <source>It may have been moved, renamed or deleted. </source>
+        <translation>Il a peut-être été déplacé, renommé ou supprimé. </translation>
+    </message>
+    <message>
+        <source>Ask for permission to read it, or name a copy you can read.</source>
+        <translation>Demandez la permission de le lire, ou indiquez une copie que vous pouvez lire.</translation>
+    </message>
+    <message>
+        <source>Name another output folder with --output-dir.</source>
+        <translation>Indiquez un autre dossier de sortie avec --output-dir.</translation>
+    </message>
+    <message>
+        <source>Name a folder you can write to with --output-dir.</source>
+        <translation>Indiquez avec --output-dir un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>Rename or move that folder, or name another output folder with --output-dir.</source>
+        <translation>Renommez ou déplacez ce dossier, ou indiquez un autre dossier de sortie avec --output-dir.</translation>
+    </message>
+    <message>
+        <source>Make the log writable, or name another output folder with --output-dir.</source>
+        <translation>Rendez le journal accessible en écriture, ou indiquez un autre dossier de sortie avec --output-dir.</translation>
+    </message>
+    <message>
+        <source>Make the file writable, or name another output folder with --output-dir.</source>
+        <translation>Rendez le fichier accessible en écriture, ou indiquez un autre dossier de sortie avec --output-dir.</translation>
+    </message>
+    <message>
+        <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
+        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de &quot;.log&quot;. Indiquez un autre dossier de sortie avec --output-dir, ou renommez le fichier d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
+        <translation>Sortez le fichier d&apos;entrée du dossier de sortie, ou indiquez un autre dossier de sortie avec --output-dir.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, or name another output folder with --output-dir.</source>
+        <translation>Libérez de la place sur ce disque, ou indiquez un autre dossier de sortie avec --output-dir.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then run again.</source>
+        <translation>Fermez d&apos;autres programmes pour libérer de la mémoire, puis relancez le tri.</translation>
+    </message>
+    <message>
+        <source>Check the disk or device the file is on, then run again.</source>
+        <translation>Vérifiez le disque ou le périphérique où se trouve le fichier, puis relancez le tri.</translation>
+    </message>
+    <message>
+        <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then run again.</source>
+        <translation>Dans une section de placement, chaque opération commence par sa ligne D. Corrigez le fichier ou exportez-le de nouveau, puis relancez le tri.</translation>
+    </message>
+    <message>
+        <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Name the export itself as INPUT.</source>
+        <translation>Les lignes d&apos;un fichier QIF font quelques dizaines de caractères : ce fichier n&apos;est pas un export QIF. Indiquez l&apos;export lui-même comme INPUT.</translation>
+    </message>
+    <message>
+        <source>To sort it past the window&apos;s limits, run:</source>
+        <translation>Pour le trier au-delà des limites de la fenêtre, lancez :</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Run again.</source>
+        <translation>Rien n&apos;a été écrit. Relancez le tri.</translation>
+    </message>
+    <message>
+        <source>The same cause kept one more security file from being written.</source>
+        <translation>La même cause a empêché l&apos;écriture d&apos;un autre fichier de titre.</translation>
+    </message>
+    <message>
+        <source>The same cause kept %1 more security files from being written.</source>
+        <translation>La même cause a empêché l&apos;écriture de %1 autres fichiers de titre.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Non écrit : %1</translation>
+    </message>
+    <message>
+        <source>Not written: the output stage ended before this security.</source>
+        <translation>Non écrit : l&apos;écriture des fichiers s&apos;est arrêtée avant ce titre.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
+        <translation>%1 commence par un point : les gestionnaires de fichiers le cachent, sauf si l&apos;on affiche les fichiers cachés.</translation>
+    </message>
+    <message>
+        <source>(no input)</source>
+        <translation>(aucun fichier d&apos;entrée)</translation>
+    </message>
+    <message>
+        <source>%1: files not opened</source>
+        <translation>%1 : fichiers non ouverts</translation>
+    </message>
+    <message>
+        <source>%1: stopped after line %2</source>
+        <translation>%1 : arrêté après la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1: ended with an error; no security file was written</source>
+        <translation>%1 : terminé par une erreur ; aucun fichier de titre n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>nothing to sort in %1</source>
+        <translation>rien à trier dans %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 security files written into %3</source>
+        <translation>%1 : %2 fichiers de titre écrits dans %3</translation>
+    </message>
+    <message>
+        <source>security %1</source>
+        <translation>titre %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
+        <translation>%1 : %2 fichiers de titre sur %3 écrits dans %4 ; %5 non écrits : %6</translation>
     </message>
 </context>
 <context>
@@ -530,6 +650,22 @@
     <message>
         <source>Volumes</source>
         <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <source>Trans:</source>
+        <translation>Opér. :</translation>
+    </message>
+    <message>
+        <source>Sec:</source>
+        <translation>Titres :</translation>
+    </message>
+    <message>
+        <source>QIF files:</source>
+        <translation>Fichiers QIF :</translation>
     </message>
 </context>
 </TS>

@@ -220,10 +220,6 @@
         <translation>er staat een map op de plaats van het effectbestand %1</translation>
     </message>
     <message>
-        <source>the output folder %1 is not writable, so the security file %2 cannot be created</source>
-        <translation>er kan niet in de uitvoermap %1 worden geschreven, dus het effectbestand %2 kan niet worden aangemaakt</translation>
-    </message>
-    <message>
         <source>the security file %1 is not writable</source>
         <translation>het effectbestand %1 is alleen-lezen</translation>
     </message>
@@ -330,6 +326,130 @@
     <message>
         <source>It was named on the command line, and is not taken as the input. </source>
         <translation>Het werd op de opdrachtregel genoemd en wordt niet als invoer genomen. </translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not writable, so the security file %2 cannot be written</source>
+        <translation>er kan niet in de uitvoermap %1 worden geschreven, dus het effectbestand %2 kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Name the QIF file to sort as INPUT.</source>
+        <translation>Geef het te sorteren QIF-bestand op als INPUT.</translation>
+    </message>
+    <message>
+        <source>It may have been moved, renamed or deleted. </source>
+        <translation>Het is misschien verplaatst, hernoemd of verwijderd. </translation>
+    </message>
+    <message>
+        <source>Ask for permission to read it, or name a copy you can read.</source>
+        <translation>Vraag toestemming om het te lezen, of geef een kopie op die u wel kunt lezen.</translation>
+    </message>
+    <message>
+        <source>Name another output folder with --output-dir.</source>
+        <translation>Geef met --output-dir een andere uitvoermap op.</translation>
+    </message>
+    <message>
+        <source>Name a folder you can write to with --output-dir.</source>
+        <translation>Geef met --output-dir een map op waarin u kunt schrijven.</translation>
+    </message>
+    <message>
+        <source>Rename or move that folder, or name another output folder with --output-dir.</source>
+        <translation>Hernoem of verplaats die map, of geef met --output-dir een andere uitvoermap op.</translation>
+    </message>
+    <message>
+        <source>Make the log writable, or name another output folder with --output-dir.</source>
+        <translation>Maak het logboek beschrijfbaar, of geef met --output-dir een andere uitvoermap op.</translation>
+    </message>
+    <message>
+        <source>Make the file writable, or name another output folder with --output-dir.</source>
+        <translation>Maak het bestand beschrijfbaar, of geef met --output-dir een andere uitvoermap op.</translation>
+    </message>
+    <message>
+        <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
+        <translation>Het logboek van een sortering krijgt de naam van het invoerbestand tot de eerste punt, met &quot;.log&quot;. Geef met --output-dir een andere uitvoermap op, of hernoem het invoerbestand.</translation>
+    </message>
+    <message>
+        <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
+        <translation>Verplaats het invoerbestand uit de uitvoermap, of geef met --output-dir een andere uitvoermap op.</translation>
+    </message>
+    <message>
+        <source>Make room on that disk, or name another output folder with --output-dir.</source>
+        <translation>Maak ruimte vrij op die schijf, of geef met --output-dir een andere uitvoermap op.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then run again.</source>
+        <translation>Sluit andere programma&apos;s om geheugen vrij te maken en start dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Check the disk or device the file is on, then run again.</source>
+        <translation>Controleer de schijf of het apparaat waarop het bestand staat en start dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then run again.</source>
+        <translation>In een beleggingssectie begint elke transactie met haar D-regel. Verbeter het bestand of exporteer het opnieuw en start dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Name the export itself as INPUT.</source>
+        <translation>De regels van een QIF-bestand zijn enkele tientallen tekens lang: dit bestand is geen QIF-export. Geef de export zelf op als INPUT.</translation>
+    </message>
+    <message>
+        <source>To sort it past the window&apos;s limits, run:</source>
+        <translation>Om het voorbij de grenzen van het venster te sorteren, voert u uit:</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Run again.</source>
+        <translation>Er is niets geschreven. Start opnieuw.</translation>
+    </message>
+    <message>
+        <source>The same cause kept one more security file from being written.</source>
+        <translation>Door dezelfde oorzaak is nog een effectbestand niet geschreven.</translation>
+    </message>
+    <message>
+        <source>The same cause kept %1 more security files from being written.</source>
+        <translation>Door dezelfde oorzaak zijn nog %1 effectbestanden niet geschreven.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Niet geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Not written: the output stage ended before this security.</source>
+        <translation>Niet geschreven: het schrijven van de bestanden stopte vóór dit effect.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
+        <translation>%1 begint met een punt, dus bestandsbeheerders verbergen het, tenzij verborgen bestanden worden getoond.</translation>
+    </message>
+    <message>
+        <source>(no input)</source>
+        <translation>(geen invoerbestand)</translation>
+    </message>
+    <message>
+        <source>%1: files not opened</source>
+        <translation>%1: bestanden niet geopend</translation>
+    </message>
+    <message>
+        <source>%1: stopped after line %2</source>
+        <translation>%1: gestopt na regel %2</translation>
+    </message>
+    <message>
+        <source>%1: ended with an error; no security file was written</source>
+        <translation>%1: geëindigd met een fout; er is geen effectbestand geschreven</translation>
+    </message>
+    <message>
+        <source>nothing to sort in %1</source>
+        <translation>niets te sorteren in %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 security files written into %3</source>
+        <translation>%1: %2 effectbestanden geschreven in %3</translation>
+    </message>
+    <message>
+        <source>security %1</source>
+        <translation>effect %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
+        <translation>%1: %2 van %3 effectbestanden geschreven in %4; %5 niet geschreven: %6</translation>
     </message>
 </context>
 <context>
@@ -530,6 +650,22 @@
     <message>
         <source>Volumes</source>
         <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Regels:</translation>
+    </message>
+    <message>
+        <source>Trans:</source>
+        <translation>Trans.:</translation>
+    </message>
+    <message>
+        <source>Sec:</source>
+        <translation>Effecten:</translation>
+    </message>
+    <message>
+        <source>QIF files:</source>
+        <translation>QIF-bestanden:</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <tuple>
 #include <map>
 #include <optional>
 #include <regex>
@@ -76,14 +77,24 @@ constexpr const char* kNoStandardInput =
     "('./-' for a file named '-')\n";
 
 // The line after a message box that names its input and says what is wrong.
-std::string Note(const std::string& input, const std::string& words) {
-  return "kxcorvane-cli: " + input + ": " + words + "\n";
+// What a note says of the input, and what to do next.
+std::string Note(const std::string& input, const std::string& fact, const std::string& advice) {
+  return "kxcorvane-cli: " + input + ": " + fact + ". " + advice + "\n";
 }
 
+const std::string kNameInput = "Name the QIF file to sort as INPUT.";
+const std::string kInputMoved = "It may have been moved, renamed or deleted. " + kNameInput;
+const std::string kOtherFolder = "Name another output folder with --output-dir.";
+const std::string kRenameFolder =
+    "Rename or move that folder, or name another output folder with --output-dir.";
+const std::string kWritableFolder = "Name a folder you can write to with --output-dir.";
+const std::string kMakeRoom =
+    "Make room on that disk, or name another output folder with --output-dir.";
+
 std::string NoInvestmentWarning(const std::string& name, const std::string& path) {
-  return Note(name, "warning: the input " + path +
-                        " holds no investment transaction (no \"!Type:Invst\" section "
-                        "with a D line), so no security file was written");
+  return "kxcorvane-cli: " + name + ": warning: the input " + path +
+         " holds no investment transaction (no \"!Type:Invst\" section with a D line), so no "
+         "security file was written\n";
 }
 
 const std::string kVersionLine = "KX Corvane V" + VersionText();
@@ -206,7 +217,8 @@ TEST_F(CliTest, OutputFolderIsTheFirstInputsFolderEvenWhenThatInputIsMissing) {
 
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, kMissingInput + Note("missing.qif", "the input " + root_ +
-                                                                "/in/missing.qif does not exist"));
+                                                                "/in/missing.qif does not exist",
+                                                 kInputMoved));
   EXPECT_EQ(ReadFile(dir_ / "in/AcmeFund.qif"), std::string("!Type:Invst\r\n") + kAcmeRecord);
   EXPECT_EQ(LogWithoutTimes(dir_ / "in/a.log"),
             LogOfFirstInput(root_ + "/in/a.qif", root_ + "/in"));
@@ -221,10 +233,10 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
     std::string err;
   };
   const std::string missingNote =
-      Note("missing.qif", "the input " + root_ + "/missing.qif does not exist");
+      Note("missing.qif", "the input " + root_ + "/missing.qif does not exist", kInputMoved);
   const std::string blockedNote =
       Note("a.qif", "a folder stands where the security file " + root_ +
-                        "/blocked/AcmeFund.qif would go");
+                        "/blocked/AcmeFund.qif would go", kRenameFolder);
   const std::vector<Case> cases = {
       {"every run complete", {"a.qif"}, 0, "", ""},
       {"output folder given with '='", {"--output-dir=out", "a.qif"}, 0, "", ""},
@@ -235,7 +247,7 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
        std::string(kMissingInput) + "kxcorvane-cli: an empty INPUT names no input file\n"},
       {"output folder missing", {"--output-dir", "nowhere", "a.qif"}, 2, "",
        "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n" +
-           Note("a.qif", "the output folder " + root_ + "/nowhere does not exist")},
+           Note("a.qif", "the output folder " + root_ + "/nowhere does not exist", kOtherFolder)},
       // A folder stands where the Acme file would go.
       {"a security file fails", {"--output-dir", "blocked", "a.qif"}, 1, "",
        kBlockedAcme + blockedNote},
@@ -369,31 +381,36 @@ TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
   const std::string pathNotFound = "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n";
   const std::vector<Case> cases = {
       {"input is a folder", {"--output-dir", "out", "folder.qif"}, notFound,
-       Note("folder.qif", "the input " + root_ + "/folder.qif is a folder, not a file")},
+       Note("folder.qif", "the input " + root_ + "/folder.qif is a folder, not a file",
+            kNameInput)},
       {"input's folder missing", {"--output-dir", "out", "nowhere/a.qif"}, pathNotFound,
        Note("a.qif", "the input " + root_ + "/nowhere/a.qif does not exist: there is no folder " +
-                         root_ + "/nowhere")},
+                         root_ + "/nowhere", kNameInput)},
       {"input under a file", {"--output-dir", "out", "a.qif/b.qif"}, pathNotFound,
        Note("b.qif", "the input " + root_ + "/a.qif/b.qif does not exist: " + root_ +
-                         "/a.qif is not a folder")},
+                         "/a.qif is not a folder", kNameInput)},
       {"output folder and the one above it missing",
        {"--output-dir", "nowhere/deeper", "a.qif"}, pathNotFound,
-       Note("a.qif", "the output folder " + root_ + "/nowhere/deeper does not exist")},
+       Note("a.qif", "the output folder " + root_ + "/nowhere/deeper does not exist",
+            kOtherFolder)},
       {"output folder is a file", {"--output-dir", "a.qif", "a.qif"}, pathNotFound,
-       Note("a.qif", "the output folder " + root_ + "/a.qif is not a folder")},
+       Note("a.qif", "the output folder " + root_ + "/a.qif is not a folder", kOtherFolder)},
       {"output folder under a file", {"--output-dir", "a.qif/out", "a.qif"}, pathNotFound,
        Note("a.qif", "the output folder " + root_ + "/a.qif/out does not exist: " + root_ +
-                         "/a.qif is not a folder")},
+                         "/a.qif is not a folder", kOtherFolder)},
       {"a folder where the log goes", {"--output-dir", "logfolder", "a.qif"}, notFound,
-       Note("a.qif", "a folder stands where the log " + root_ + "/logfolder/a.log would go")},
+       Note("a.qif", "a folder stands where the log " + root_ + "/logfolder/a.log would go",
+            kRenameFolder)},
       {"read-only log", {"--output-dir", "readonly", "a.qif"},
        "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n",
-       Note("a.qif", "the log " + root_ + "/readonly/a.log is not writable")},
+       Note("a.qif", "the log " + root_ + "/readonly/a.log is not writable",
+            "Make the log writable, or name another output folder with --output-dir.")},
       // The input x.log in the output folder would be its own log.
       {"log is the input", {"x.log"},
        "KXCorvane: Error 55 File already open\nin OpenFiles module.\n",
-       Note("x.log", "the log " + root_ + "/x.log is the input itself, which is never "
-                                          "written to")},
+       Note("x.log", "the log " + root_ + "/x.log is the input itself, which is never written to",
+            "A run's log is named after its input, up to the first dot, with \".log\". Name "
+            "another output folder with --output-dir, or rename the input.")},
   };
   fs::create_directory(dir_ / "folder.qif");
   fs::create_directories(dir_ / "logfolder/a.log");
@@ -413,6 +430,9 @@ TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
 }
 
 const std::vector<std::string> kGermanDesktop = {"LANG=de_DE.UTF-8"};
+const std::string kGermanInputMoved =
+    "Sie wurde vielleicht verschoben, umbenannt oder gelöscht. Geben Sie die zu sortierende "
+    "QIF-Datei als INPUT an.";
 
 // The notes after a message follow the desktop's language; the message's own
 // line, the log and the security files stay as they are in every language.
@@ -420,7 +440,8 @@ TEST_F(CliTest, UnderGermanTheNotesAreGermanAndTheFilesAreAsUnderEnglish) {
   const CliResult missing = RunCli({"missing.qif"}, root_, "", kGermanDesktop);
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, kMissingInput + Note("missing.qif", "die Eingabedatei " + root_ +
-                                                                 "/missing.qif existiert nicht"));
+                                                                 "/missing.qif existiert nicht",
+                                                  kGermanInputMoved));
 
   // A field before the first date is an error of the reading, which the
   // log records.
@@ -450,13 +471,13 @@ TEST_F(CliTest, APathThatIsNotUtf8IsNamedByItsOwnBytes) {
   const std::string folder = root_ + "/caf\xE9";
   fs::create_directory(folder);
   const std::string input = folder + "/r\xE9sum\xE9.qif";
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {kUsEnglishDesktop, "the input " + input + " does not exist"},
-      {kGermanDesktop, "die Eingabedatei " + input + " existiert nicht"},
+  const std::tuple<std::vector<std::string>, std::string, std::string> cases[] = {
+      {kUsEnglishDesktop, "the input " + input + " does not exist", kInputMoved},
+      {kGermanDesktop, "die Eingabedatei " + input + " existiert nicht", kGermanInputMoved},
   };
-  for (const auto& [desktop, words] : cases) {
+  for (const auto& [desktop, fact, advice] : cases) {
     const CliResult result = RunCli({"caf\xE9/r\xE9sum\xE9.qif"}, root_, "", desktop);
-    EXPECT_EQ(result.err, kMissingInput + Note("r\xE9sum\xE9.qif", words)) << desktop[0];
+    EXPECT_EQ(result.err, kMissingInput + Note("r\xE9sum\xE9.qif", fact, advice)) << desktop[0];
   }
 }
 
@@ -471,7 +492,8 @@ TEST_F(CliTest, AnOutputFolderThatCannotBeWrittenIsNamed) {
   EXPECT_EQ(result.err, "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n" +
                             Note("a.qif", "the output folder " + root_ +
                                               "/locked is not writable, so the log " + root_ +
-                                              "/locked/a.log cannot be created"));
+                                              "/locked/a.log cannot be created",
+                                 kWritableFolder));
 }
 
 TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
@@ -484,19 +506,23 @@ TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
   const std::vector<Case> cases = {
       {"read-only security file", {"--output-dir", "readonly", "a.qif"},
        "KXCorvane: Error 70 Access denied\nin WriteQIF module.\n",
-       Note("a.qif", "the security file " + root_ + "/readonly/AcmeFund.qif is not writable")},
+       Note("a.qif", "the security file " + root_ + "/readonly/AcmeFund.qif is not writable",
+            "Make the file writable, or name another output folder with --output-dir.")},
       // An input named as its first security's file, in the output folder.
       {"security file is the input", {"self/AcmeFund.qif"},
        "KXCorvane: Error 55 File already open\nin WriteQIF module.\n",
        Note("AcmeFund.qif", "the security file " + root_ +
                                 "/self/AcmeFund.qif is the input itself, which is never "
-                                "written to")},
+                                "written to",
+            "Move the input out of the output folder, or name another output folder with "
+            "--output-dir.")},
       // A link in the output folder leads from the Acme file to the log.
       {"security file is the log", {"--output-dir", "linked", "a.qif"},
        "KXCorvane: Error 55 File already open\nin WriteQIF module.\n",
        Note("a.qif", "the security file " + root_ +
                          "/linked/AcmeFund.qif is the run's own log, which it never "
-                         "overwrites")},
+                         "overwrites",
+            kOtherFolder)},
   };
   fs::create_directory(dir_ / "readonly");
   WriteFile(dir_ / "readonly/AcmeFund.qif", "kept\r\n");
@@ -526,6 +552,7 @@ TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimitAndSortsWithoutThem) {
     std::string box;
     std::string words;
     bool sortsWithoutLimits = true;
+    std::string advice = {};
   };
   const std::string overflow = "KX Corvane ReadInputFile: Error 6 Overflow in ReadInputFile.\n";
   const std::string outOfRange =
@@ -545,14 +572,19 @@ TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimitAndSortsWithoutThem) {
        outOfRange,
        "line 3 of the input " + input + " holds an investment field before the first D "
                                         "(date) line",
-       false},
+       false,
+       "In an investment section every transaction begins with its D line. Correct the file, "
+       "or export it again, then run again."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile(dir_ / "big.qif", c.input);
     const CliResult result = RunCli({"--output-dir", "out", "big.qif"}, root_);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, c.box + Note("big.qif", c.words + "; no security file was written"));
+    const std::string noLimits = "To sort it past the window's limits, run: kxcorvane-cli "
+                                 "--no-limits --output-dir " + root_ + "/out " + input;
+    EXPECT_EQ(result.err, c.box + Note("big.qif", c.words + "; no security file was written",
+                                       c.advice.empty() ? noLimits : c.advice));
 
     fs::create_directory(dir_ / "unlimited");
     const CliResult unlimited = RunCli({"--no-limits", "--output-dir", "unlimited", "big.qif"}, root_);
@@ -577,7 +609,8 @@ TEST_F(CliTest, AnOutputStageThatStopsEarlySaysWhere) {
   EXPECT_EQ(result.err, "KX Corvane WriteOutput: Error 6 Overflowin WriteOutput.\n" +
                             Note("huge.qif", "the output stage into " + root_ +
                                                  "/out stopped before its end, so some "
-                                                 "securities may have no file"));
+                                                 "securities may have no file",
+                                 "The log lists each security whose file was written."));
 }
 
 TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
@@ -601,13 +634,13 @@ TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
   EXPECT_EQ(logResult.err,
             "KX Corvane cmdRun: Error 61 Disk full in cmdRun.\n" +
                 Note("a.qif", "the log " + root_ + "/out/a.log could not be written: "
-                                                   "the disk is full"));
+                                                   "the disk is full", kMakeRoom));
   EXPECT_EQ(fileResult.status, 1);
   EXPECT_EQ(fileResult.err,
             "KXCorvane: Error 61 Disk full\nin WriteQIF module.\n" +
                 Note("big.qif", "the disk is full: the security file " + root_ +
                                     "/out/BigFund.qif was not written and keeps what it "
-                                    "held before"));
+                                    "held before", kMakeRoom));
   EXPECT_FALSE(fs::exists(dir_ / "out/BigFund.qif"));
 }
 
@@ -662,7 +695,9 @@ TEST_F(CliTest, AHugeFileWithoutLineEndsIsRefusedInBoundedMemory) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "KX Corvane ReadInputFile: " + text + "\n" +
                             "kxcorvane-cli: huge.qif: line 1 of the input " + huge +
-                            " is longer than 16,777,216 bytes; no security file was written\n");
+                            " is longer than 16,777,216 bytes; no security file was written. A "
+                            "QIF file's lines are a few dozen characters long: this file is not "
+                            "a QIF export. Name the export itself as INPUT.\n");
   EXPECT_EQ(LogWithoutTimes(dir_ / "out/huge.log"),
             Header(root_ + "/huge.qif", root_ + "/out") + text +
                 "\r\nLines: 0\tTrans: 0\tSec: 0\r\n" + kClosingBlock);

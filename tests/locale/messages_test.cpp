@@ -77,9 +77,11 @@ protected:
     EXPECT_EQ(boxes[0].explanation.section(QLatin1Char('\n'), 0, 0), Sentence(row.words));
     EXPECT_TRUE(boxes[0].explanation.contains(Q(row.advice))) << boxes[0].explanation.toStdString();
 
+    // The companion's note goes on with what to do next in a terminal.
     const CliResult companion = RunCli({"--output-dir", row.output, row.input}, root_);
-    EXPECT_EQ(companion.err, row.title + ": " + row.text + "\n" +
-                                 "kxcorvane-cli: " + Name(row.input) + ": " + row.words + "\n");
+    EXPECT_TRUE(companion.err.starts_with(row.title + ": " + row.text + "\n" + "kxcorvane-cli: " +
+                                          Name(row.input) + ": " + row.words + ". "))
+        << companion.err;
   }
 
   TempDir dir_;
@@ -143,8 +145,8 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
        MessageIcon::Critical,
        "the input " + r + "/lines.qif has more than 32,767 lines" + kNothingWritten,
        "The window sorts files of up to 32,767 lines. To sort a larger export, run in a "
-       "terminal:\nkxcorvane-cli --no-limits " +
-           r + "/lines.qif"},
+       "terminal:\nkxcorvane-cli --no-limits --output-dir " +
+           r + " " + r + "/lines.qif"},
       {"reading: more transactions than the window takes", r + "/trans.qif", out_, kRangeRead,
        kReadTitle, MessageIcon::Critical,
        "the input " + r + "/trans.qif holds more than 5,000 investment transactions" +

@@ -161,17 +161,18 @@ TEST_F(WindowLanguageTest, AMessageBoxExplainsItselfInTheDesktopsLanguage) {
     lines += "x\r\n";
   WriteFile(input, lines);
   const QString path = Q(input);
+  const QString folder = Q(input.parent_path());
   const QString english =
       QStringLiteral("The input %1 has more than 32,767 lines; no security file was written.\n\n"
                      "The window sorts files of up to 32,767 lines. To sort a larger export, run "
-                     "in a terminal:\nkxcorvane-cli --no-limits %1")
-          .arg(path);
+                     "in a terminal:\nkxcorvane-cli --no-limits --output-dir %2 %1")
+          .arg(path, folder);
   const QString german =
       QStringLiteral("Die Eingabedatei %1 hat mehr als 32.767 Zeilen; es wurde keine "
                      "Wertpapierdatei geschrieben.\n\nDas Fenster sortiert Dateien mit bis zu "
                      "32.767 Zeilen. Um einen größeren Export zu sortieren, führen Sie in einem "
-                     "Terminal aus:\nkxcorvane-cli --no-limits %1")
-          .arg(path);
+                     "Terminal aus:\nkxcorvane-cli --no-limits --output-dir %2 %1")
+          .arg(path, folder);
   const std::pair<const char*, QString> cases[] = {
       {"en_US", english}, {"sw_KE", english}, {"de_DE", german}};
   for (const auto& [name, explanation] : cases) {

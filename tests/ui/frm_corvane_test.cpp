@@ -11,6 +11,7 @@
 #include "version.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -72,7 +73,7 @@ protected:
   }
   QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
   QString Caption(const char* name) { return Find<QPushButton>(name)->text(); }
-  QString Panel(const char* key) { return Find<ui::KeyedStatusBar>("StatusBar1")->PanelText(QString::fromLatin1(key)); }
+  QString Panel(const char* key) { return Find<QLabel>(key)->text(); }
   ui::FolderList* Dir1() { return Find<ui::FolderList>("Dir1"); }
   ui::DriveList* Drive1() { return Find<ui::DriveList>("Drive1"); }
   ui::SecuritiesGrid* Grid() { return Find<ui::SecuritiesGrid>("MSFlexGrid1"); }
@@ -442,7 +443,9 @@ TEST_F(WindowRunTest, ExitWhileASecurityFilesMessageShowsLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadFile(data / "BigFund.qif"), old);
     EXPECT_EQ(testing::FilesIn(data), (std::set<std::string>{"BigFund.qif", "in.log", "in.qif", "q"}))
         << "no replacement left behind";
-    EXPECT_TRUE(Log().ends_with("-----------------------------------------------------\r\n"))
+    // A full disk is told once for all the files it keeps from being
+    // written, so its box comes after the stage has tried them all.
+    EXPECT_TRUE(Log().ends_with("Error processing BigFund data.\r\n"))
         << "the log keeps its whole lines";
   }
 }

@@ -19,15 +19,16 @@ int main(int argc, char** argv) {
   corvane::ui::QtDesktop desktop;
   corvane::ui::frmCorvane window(desktop, QDir::tempPath(), {QStringLiteral("/")});
   window.show();
-  const std::pair<const char*, const char*> fullest[] = {
-      {"Lines", "Lines: 32767"}, {"Trans", "Trans: 5000"}, {"SecPay", "Sec: 5000"},
-      {"Sorted", "QIF files: 5000"}};
-  for (const auto& [key, text] : fullest)
-    window.SetPanelText(key, text);
+  using corvane::Panel;
+  const std::pair<Panel, corvane::Count> fullest[] = {
+      {Panel::Lines, 32767}, {Panel::Trans, 5000}, {Panel::SecPay, 5000}, {Panel::Sorted, 5000}};
+  for (const auto& [panel, count] : fullest)
+    window.SetPanel(panel, count);
   window.WaitingOnInput(); // puts the texts on screen
   std::printf("%d %g\n", window.width(), window.devicePixelRatioF());
-  for (const auto& [key, text] : fullest) {
-    const QLabel* panel = window.findChild<QLabel*>(QString::fromLatin1(key));
+  for (const auto& [key, count] : fullest) {
+    const QLabel* panel =
+        window.findChild<QLabel*>(QString::fromLatin1(corvane::PanelKey(key)));
     const QPoint left = panel->mapTo(&window, QPoint(0, 0));
     std::printf("%d %d\n", left.x(), left.x() + panel->width() - 1);
   }

@@ -1,0 +1,28 @@
+#include "run_account.h"
+
+#include "host.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+bool SecurityFileAccount::Written() const {
+  return outcome == FileOutcome::WrittenAnew || outcome == FileOutcome::Appended ||
+         outcome == FileOutcome::Gathered;
+}
+
+Count RunAccount::FilesWritten() const {
+  return std::ranges::count_if(files, &SecurityFileAccount::Written);
+}
+
+Count RunAccount::FilesNotWritten() const {
+  return std::ranges::count_if(
+      files, [](const SecurityFileAccount& file) { return file.outcome == FileOutcome::NotWritten; });
+}
+
+void ShowAndKeep(Host& host, RunAccount& account, const MessageReport& report) {
+  account.messages.push_back(report);
+  host.ShowMessage(report);
+}
+
+} // namespace corvane

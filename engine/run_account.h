@@ -1,0 +1,78 @@
+#pragma once
+
+#include "message_report.h"
+#include "run_limits.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+class Host;
+
+/// What became of one security's file.
+enum class FileOutcome {
+  WrittenAnew, ///< written whole, replacing what the file held
+  Appended,    ///< its records added after the file's existing content
+  Gathered,    ///< added to a file an earlier security of this run wrote
+  NotWritten,  ///< a failure kept it from being written; the file is as before
+  NotReached,  ///< the output stage ended before it
+};
+
+/// One security of the output stage, in the order of the securities.
+struct SecurityFileAccount {
+  Count number = 0; ///< the security's number, from 1
+  std::string fileName;
+  std::string path;
+  FileOutcome outcome = FileOutcome::NotReached;
+  /// Why it was not written; the message may not have been shown, when an
+  /// earlier security's said that the same cause kept this one too.
+  std::optional<MessageReport> failure;
+
+  bool Written() const;
+};
+
+/// How the reading ended.
+enum class ReadingEnd {
+  NotRead,  ///< the run ended before it read: its files did not open
+  ToTheEnd, ///< every line was read
+  Stopped,  ///< a click on Stop ended it
+  Failed,   ///< an error ended it, and its message was shown
+};
+
+/// What one run did, as the engine knows it: the hosts say what a run did
+/// from this alone.
+struct RunAccount {
+  /// The input and the log opened.
+  bool opened = false;
+  ReadingEnd reading = ReadingEnd::NotRead;
+  /// An error reached the run's own handler, which showed it: the log ends
+  /// without its closing block.
+  bool broken = false;
+
+  std::string input;
+  std::string outputFolder; ///< ends in "/"
+  std::string log;          ///< "" when the log did not open
+  bool appending = false;
+
+  Count lines = 0;
+  Count transactions = 0;
+  Count securities = 0;
+
+  /// Every message the run showed, in order.
+  std::vector<MessageReport> messages;
+  /// The output stage's securities; empty when it did not run.
+  std::vector<SecurityFileAccount> files;
+  /// Set when the whole input was read and held no investment transaction.
+  std::optional<NothingFoundReport> nothingFound;
+
+  /// Securities whose records reached their file.
+  Count FilesWritten() const;
+  Count FilesNotWritten() const;
+};
+
+/// Keeps `report` in the run's account, then shows it.
+void ShowAndKeep(Host& host, RunAccount& account, const MessageReport& report);
+
+} // namespace corvane
