@@ -27,7 +27,8 @@ bool ScratchMount::MakeReadOnly() {
 }
 
 ReadOnlyFolder::ReadOnlyFolder(const std::string& folder,
-                               const std::map<std::string, std::string>& files) {
+                               const std::map<std::string, std::string>& files,
+                               const std::set<std::string>& writable) {
   if (::geteuid() == 0) {
     mount_ = std::make_unique<ScratchMount>(folder, 1 << 20);
     if (!mount_->mounted())
@@ -37,9 +38,19 @@ ReadOnlyFolder::ReadOnlyFolder(const std::string& folder,
   }
   for (const auto& [name, bytes] : files) {
     WriteFile(folder + "/" + name, bytes);
-    ::chmod((folder + "/" + name).c_str(), 0444);
+    ::chmod((folder + "/" + name).c_str(), writable.contains(name) ? 0644 : 0444);
   }
-  ready_ = mount_ ? mount_->MakeReadOnly() : ::chmod(folder.c_str(), 0555) == 0;
+  if (!mount_) {
+    ready_ = ::chmod(folder.c_str(), 0555) == 0;
+    return;
+  }
+  ready_ = mount_->MakeReadOnly();
+  for (const std::string& name : writable) {
+    const std::string outside = folder + ".writable-" + name;
+    WriteFile(outside, files.at(name));
+    ready_ = ready_ && ::mount(outside.c_str(), (folder + "/" + name).c_str(), nullptr, MS_BIND,
+                               nullptr) == 0;
+  }
 }
 
 } // namespace corvane::testing

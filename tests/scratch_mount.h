@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace corvane::testing {
@@ -27,13 +28,16 @@ private:
 };
 
 /// A folder this process cannot write to, holding the given files (name to
-/// bytes). An ordinary user is stopped by its permissions; root, whom
-/// permissions do not stop, by a read-only mount. ready() is false where
-/// neither works.
+/// bytes), which are read-only too unless named in `writable`: a folder
+/// that takes no new names but lets its files be written. An ordinary user
+/// is stopped by its permissions; root, whom permissions do not stop, by a
+/// read-only mount, over whose writable files a file of a writable folder
+/// beside it is bound. ready() is false where neither works.
 class ReadOnlyFolder {
 public:
   explicit ReadOnlyFolder(const std::string& folder,
-                          const std::map<std::string, std::string>& files = {});
+                          const std::map<std::string, std::string>& files = {},
+                          const std::set<std::string>& writable = {});
   bool ready() const { return ready_; }
 
 private:

@@ -294,3 +294,45 @@ TEST_F(SecurityWriterTest, AFailedOutputStageEndsTheTableWithItsError) {
 
 } // namespace
 } // namespace corvane
+
+namespace corvane {
+namespace {
+
+// What the run's account says of each security's file, against what is on
+// disk and in the log: written anew, appended, gathered after an earlier
+// security's records under the same name, not written, and the panel's
+// count of the files written.
+TEST_F(SecurityWriterTest, TheAccountSaysWhatBecameOfEachFileAsTheLogDoes) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "YBeta", "D3", "YGamma", "D4", "YAc-me"}));
+  std::filesystem::create_directories(dir / "Beta.qif");
+  const RunAccount anew = Run();
+  ASSERT_EQ(anew.files.size(), 4u);
+  const std::vector<FileOutcome> outcomes = {FileOutcome::WrittenAnew, FileOutcome::NotWritten,
+                                             FileOutcome::WrittenAnew, FileOutcome::Gathered};
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(anew.files[i].number, Count(i + 1));
+    EXPECT_EQ(anew.files[i].outcome, outcomes[i]);
+    EXPECT_EQ(anew.files[i].failure.has_value(), outcomes[i] == FileOutcome::NotWritten);
+  }
+  EXPECT_EQ(anew.files[1].path, dir / "Beta.qif");
+  EXPECT_EQ(anew.files[1].failure->cause.error, EISDIR);
+  EXPECT_EQ(anew.FilesWritten(), 3);
+  EXPECT_EQ(anew.messages.size(), 1u);
+  EXPECT_EQ(host.panels["Sorted"], "QIF files: 3");
+  EXPECT_EQ(ResultLines(),
+            (std::vector<std::string>{"  1  Acme                   Acme.qif                1",
+                                      "Error processing Beta data.",
+                                      "  3  Gamma                  Gamma.qif               1",
+                                      "  4  Acme                   Acme.qif                1"}));
+  EXPECT_EQ(Output("Acme.qif"), Qif({"!Type:Invst", "D1", "YAcme", "^", "D4", "YAc-me", "^"}));
+
+  host.append = true;
+  const RunAccount appended = Run();
+  EXPECT_EQ(appended.files[0].outcome, FileOutcome::Appended);
+  EXPECT_EQ(appended.files[2].outcome, FileOutcome::Appended);
+  EXPECT_EQ(appended.files[3].outcome, FileOutcome::Gathered);
+}
+
+} // namespace
+} // namespace corvane

@@ -15,11 +15,13 @@
 #include <tuple>
 #include <map>
 #include <optional>
+#include <pty.h>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -684,6 +686,60 @@ TEST_F(CliTest, InterruptStopsARunWaitingForAPipeThatNobodyWrites) {
 }
 
 // A sparse file of 4 GiB of zero bytes: one line without an end.
+// What a terminal shows of the companion's runs: the last line each run's
+// progress line became, one per run.
+std::vector<std::string> LastLinesOnATerminal(const std::vector<std::string>& args,
+                                              const std::string& workDir) {
+  int terminal = -1;
+  const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    std::vector<char*> argv = {const_cast<char*>(KXCORVANE_CLI)};
+    for (const std::string& arg : args)
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    if (::chdir(workDir.c_str()) == 0 && ::setenv("LC_ALL", "en_US.UTF-8", 1) == 0)
+      ::execv(KXCORVANE_CLI, argv.data());
+    ::_exit(127);
+  }
+  std::string shown;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+    shown.append(buffer, static_cast<std::size_t>(got));
+  ::close(terminal);
+  ::waitpid(pid, nullptr, 0);
+  // Each redraw starts by going back to the line's start and erasing it;
+  // a line that ends there is the one that stays on the screen, unless it
+  // is a message's own line, which follows an erased progress line.
+  const std::string redraw = "\r\x1b[K";
+  std::vector<std::string> lines;
+  for (std::size_t at = shown.find(redraw); at != std::string::npos; at = shown.find(redraw, at + 1)) {
+    const std::size_t from = at + redraw.size();
+    const std::size_t end = shown.find("\r\n", from);
+    if (end == std::string::npos || shown.find(redraw, from) < end)
+      continue;
+    const std::string line = shown.substr(from, end - from);
+    if (!line.starts_with("KX"))
+      lines.push_back(line);
+  }
+  return lines;
+}
+
+// On a terminal, each run ends with a line that says what it did, made from
+// the run's account: which files were written, and which were not.
+TEST_F(CliTest, OnATerminalEachRunEndsWithWhatItDid) {
+  WriteFile(dir_ / "bank.qif", "!Type:Bank\r\nD1/1'99\r\nT100.00\r\n^\r\n");
+  fs::create_directories(dir_ / "out/BetaCorp.qif");
+  const std::vector<std::string> lines =
+      LastLinesOnATerminal({"--output-dir", "out", "bank.qif", "a.qif"}, root_);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "nothing to sort in bank.qif",
+                       "a.qif: 1 of 2 security files written into " + root_ +
+                           "/out; 1 not written: BetaCorp.qif"}));
+  fs::remove(dir_ / "out/BetaCorp.qif");
+  EXPECT_EQ(LastLinesOnATerminal({"--output-dir", "out", "a.qif"}, root_),
+            std::vector<std::string>{"a.qif: 2 security files written into " + root_ + "/out"});
+}
+
 TEST_F(CliTest, AHugeFileWithoutLineEndsIsRefusedInBoundedMemory) {
   const std::string huge = dir_ / "huge.qif";
   WriteFile(huge, "");

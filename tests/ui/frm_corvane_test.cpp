@@ -4,6 +4,7 @@
 #include "keyed_status_bar.h"
 #include "run_fixture.h"
 #include "file_size_limit.h"
+#include "scratch_mount.h"
 #include "scripted_desktop.h"
 #include "securities_grid.h"
 #include "qt_text.h"
@@ -410,6 +411,57 @@ TEST_F(WindowRunTest, TheNextRunBringsTheGridBackToFourteenEmptyRows) {
   EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Error 53 File not found\nin OpenFiles module."));
   EXPECT_EQ(desktop.messages[0].title, QStringLiteral("KXCorvane"));
   EXPECT_FALSE(Find<QPushButton>("cmdViewLog")->isEnabled());
+}
+
+// An output folder that takes no new file, though its log and a security
+// file in it can be written: one box names the folder and how many files
+// the same cause kept, the panel counts the files written, and each row
+// says why its file was not written.
+TEST_F(WindowRunTest, AFolderThatTakesNoNewFileIsToldOnceAndEveryRowSaysSo) {
+  const fs::path locked = dir.path() / "locked";
+  const std::string acme = Qif({"!Type:Invst", "D0", "YFund 1", "^"});
+  testing::ReadOnlyFolder folder(locked.string(), {{"in.log", ""}, {"Fund1.qif", acme}},
+                                 {"in.log", "Fund1.qif"});
+  if (!folder.ready())
+    GTEST_SKIP() << "cannot make a read-only folder here";
+  UseInput(InvestmentInput(3));
+  Dir1()->SetPath(Q(locked));
+  Click("cmdRun");
+
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Error 70 Access denied\nin WriteQIF module."));
+  EXPECT_EQ(desktop.messages[0].explanation,
+            Q("The output folder " + locked.string() + " is not writable, so the security file " +
+              (locked / "Fund1.qif").string() + " cannot be written.\n\nThe same cause kept 2 "
+              "more security files from being written. Choose a folder you can write to in the "
+              "list."));
+  EXPECT_EQ(Panel("Sorted"), QStringLiteral("QIF files: 0"));
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(Grid()->CellData(row, 1, Qt::ToolTipRole).toString().startsWith(
+        QStringLiteral("Not written: The output folder ")));
+    EXPECT_EQ(Grid()->CellData(row, 1, Qt::AccessibleDescriptionRole),
+              Grid()->CellData(row, 1, Qt::ToolTipRole));
+    EXPECT_FALSE(Grid()->CellData(row, 1, Qt::DecorationRole).isNull());
+  }
+  EXPECT_TRUE(Grid()->CellData(3, 1, Qt::ToolTipRole).isNull());
+  EXPECT_EQ(ReadFile(locked / "Fund1.qif"), acme);
+  EXPECT_EQ(CountOf(ReadFile(locked / "in.log"), "Error processing Fund"), 3);
+}
+
+// A file whose name begins with a dot is written, and its row says that a
+// file manager will not show it.
+TEST_F(WindowRunTest, AFileThatFileManagersHideSaysSo) {
+  UseInput(Qif({"!Type:Invst", "D1", "Y..", "^", "D2", "YFund", "^"}));
+  Click("cmdRun");
+
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(fs::exists(data / ".qif"));
+  EXPECT_EQ(Grid()->CellData(0, 1, Qt::ToolTipRole).toString(),
+            QStringLiteral(".qif begins with a dot, so file managers hide it unless told to show "
+                           "hidden files."));
+  EXPECT_FALSE(Grid()->CellData(0, 1, Qt::DecorationRole).isNull());
+  EXPECT_TRUE(Grid()->CellData(1, 1, Qt::ToolTipRole).isNull());
 }
 
 TEST_F(WindowRunTest, ARunWithNoInputChosenSaysToChooseOne) {
