@@ -7,7 +7,9 @@
 # Run); in English, then in each translated language (German, French,
 # Spanish, Dutch).
 # Then the boxes of two runs that sort nothing: an export longer than the
-# window takes, and a bank export.
+# window takes, and a bank export; and a run into a folder that takes no
+# new file though its log and one security file can be written: its box,
+# and the window after it with each row marked and one row's tooltip.
 #   tools/screenshots.sh [OUT_DIR]     (default: docs/screenshots)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
@@ -128,7 +130,8 @@ mkdir "$folder"
 for _ in $(seq 160); do cat "$project/examples/household.qif"; done >"$folder/history.qif"
 printf '%s\r\n' '!Type:Bank' "D1/5'24" 'T-12.50' 'PCorner Grocery' '^' >"$folder/bank.qif"
 (cd "$folder" && LANG=en_US.UTF-8 LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
-pids+=($!)
+boxes=$!
+pids+=($boxes)
 window=$(visible_window "$title" "the window")
 
 # Runs `file` from the keyboard and saves the box it ends with, titled
@@ -151,3 +154,44 @@ shoot_box() {
 shoot_box history.qif "^KX Corvane ReadInputFile\$" over-limit-box.png
 shoot_box bank.qif "^KXCorvane\$" nothing-found-box.png
 ls "$work/Finance" >&2
+kill "$boxes"
+wait "$boxes" 2>/dev/null || true
+
+# A folder that takes no new file but lets its log and AcmeCorp.qif be
+# written. Root, whom permissions do not stop, gets a read-only memory file
+# system with those two files bound over it from a writable folder.
+locked="$work/Gathered"
+mkdir "$locked"
+if [ "$(id -u)" -eq 0 ]; then
+  mount -t tmpfs -o size=1m tmpfs "$locked"
+  cp "$project/examples/household.qif" "$locked/"
+  for name in household.log AcmeCorp.qif; do
+    : >"$locked/$name"
+    : >"$work/writable-$name"
+  done
+  mount -o remount,ro "$locked"
+  for name in household.log AcmeCorp.qif; do
+    mount --bind "$work/writable-$name" "$locked/$name"
+  done
+  cleanup_locked() { umount -l "$locked"; }
+else
+  cp "$project/examples/household.qif" "$locked/"
+  : >"$locked/household.log"
+  : >"$locked/AcmeCorp.qif"
+  chmod 555 "$locked"
+  cleanup_locked() { chmod 755 "$locked"; }
+fi
+trap 'cleanup_locked; cleanup' EXIT
+(cd "$locked" && LANG=en_US.UTF-8 LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+pids+=($!)
+window=$(visible_window "$title" "the window")
+shoot_box household.qif "^KXCorvane\$" not-writable-box.png
+shoot window-not-writable.png
+# The tooltip of the first security's row, under the pointer.
+read -r x y < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+xdotool mousemove $((x + 240)) $((y + 100))
+sleep 0.3
+xdotool mousemove $((x + 250)) $((y + 104))
+sleep 2
+import -window root -crop 620x400+$((x - 10))+$((y - 30)) "$out/window-not-writable-tooltip.png"
+echo "$out/window-not-writable-tooltip.png"

@@ -220,6 +220,8 @@ void frmCorvane::PlaceControls() {
   FrameWhenFocused(MSFlexGrid1);
   MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+  // A row's mark fits its row.
+  MSFlexGrid1->setIconSize(QSize(fontMetrics().height() - 1, fontMetrics().height() - 1));
 }
 
 // What a screen reader says for each control: the captions the window

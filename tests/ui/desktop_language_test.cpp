@@ -189,6 +189,25 @@ TEST_F(WindowLanguageTest, AMessageBoxExplainsItselfInTheDesktopsLanguage) {
   }
 }
 
+// The status panels count in the desktop's language; the log keeps its own
+// words.
+TEST_F(WindowLanguageTest, ThePanelsSpeakTheDesktopsLanguage) {
+  const fs::path data = dir.path() / "data";
+  WriteFile(data / "good.qif", Qif({"!Type:Invst", "D1/2'24", "YAcme Corp", "^", "D1/3'24",
+                                     "YBeta Fund", "^"}));
+  const DesktopLanguage language{QLocale(QStringLiteral("de_DE"))};
+  const auto window = NewWindow();
+  desktop.dialogAnswers.push_back(Q(data / "good.qif"));
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdRun")), Qt::LeftButton);
+  const std::pair<const char*, const char*> panels[] = {
+      {"Lines", "Zeilen: 7"}, {"Trans", "Buch.: 2"}, {"SecPay", "Wertp.: 2"},
+      {"Sorted", "QIF-Dateien: 2"}};
+  for (const auto& [key, text] : panels)
+    EXPECT_EQ(window->findChild<QLabel*>(QString::fromLatin1(key))->text(), QString::fromUtf8(text));
+  EXPECT_NE(ReadFile(data / "good.log").find("Lines: 7\tTrans: 2\tSec: 2\r\n"), std::string::npos);
+}
+
 // What goes into files is the same in every language: the log names its
 // date as the desktop does, and nothing else in it or in the security files
 // depends on the language.
