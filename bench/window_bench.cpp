@@ -37,6 +37,10 @@ public:
     std::fprintf(stderr, "unexpected message: %s: %s\n", qPrintable(message.title),
                  qPrintable(message.text));
   }
+  int Ask(QWidget*, const corvane::ui::BoxQuestion& question) override {
+    std::fprintf(stderr, "unexpected question: %s\n", qPrintable(question.text));
+    return question.preferred;
+  }
   void ShowAboutBox(QWidget*) override {}
   bool OpenInTextEditor(const QString&) override { return true; }
   bool StartProgram(const QString&) override { return true; }

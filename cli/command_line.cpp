@@ -61,6 +61,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       optionsEnded = true;
     } else if (arg == "--append") {
       line.append = true;
+    } else if (arg == "--skip-duplicates") {
+      line.skipDuplicates = true;
     } else if (arg == "--no-limits") {
       line.noLimits = true;
     } else if (arg == kOutputDirOption) {
@@ -93,7 +95,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
 }
 
 std::string UsageText() {
-  return "Usage: kxcorvane-cli [--append] [--no-limits] [--output-dir DIR] INPUT...\n"
+  return "Usage: kxcorvane-cli [--append [--skip-duplicates]] [--no-limits]\n"
+         "                     [--output-dir DIR] INPUT...\n"
          "Sorts the investment transactions of each QIF file INPUT by security:\n"
          "one QIF file per security in DIR, and a processing log named after\n"
          "the input. Each INPUT is one run, in the order given. INPUT must name\n"
@@ -101,6 +104,10 @@ std::string UsageText() {
          "\n"
          "  --append              add to existing security files instead of\n"
          "                        writing them anew\n"
+         "  --skip-duplicates     appending, leave out each transaction a security\n"
+         "                        file already holds, such as those an earlier run\n"
+         "                        of the same export appended; without it they are\n"
+         "                        appended again, with a warning\n"
          "  --no-limits           sort inputs of any size: no ceiling on lines\n"
          "                        (32,767), investment transactions (5,000),\n"
          "                        securities (5,000) or transactions of one\n"
@@ -115,6 +122,9 @@ std::string UsageText() {
          "by a line starting with \"kxcorvane-cli:\" that names the input and the\n"
          "file or folder it is about. A run that finds no investment transaction\n"
          "says so in the same way, as a warning.\n"
+         "\n"
+         "One run at a time writes into a folder: a run waits, saying so, while\n"
+         "another run writes into its output folder.\n"
          "\n"
          "Ctrl-C stops the current run before its next line and starts no\n"
          "further runs; once a run has read its whole input it still writes\n"

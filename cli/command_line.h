@@ -12,6 +12,8 @@ enum class Request { Run, Help, Version, UsageError };
 struct CommandLine {
   Request request = Request::Run;
   bool append = false;
+  /// Appending, leaves out the records a security file already holds.
+  bool skipDuplicates = false;
   /// Runs without the ceilings on lines, transactions and securities.
   bool noLimits = false;
   /// Absolute, without a trailing "/" unless it is the root "/".

@@ -25,9 +25,10 @@ std::string WithNewlines(std::string_view text) {
 
 } // namespace
 
-ConsoleWindow::ConsoleWindow(bool append, std::string outputDir, bool terminal,
-                             Limits limits)
-    : outputDir_(std::move(outputDir)), append_(append), progress_(terminal),
+ConsoleWindow::ConsoleWindow(bool append, bool skipDuplicates, std::string outputDir,
+                             bool terminal, Limits limits)
+    : outputDir_(std::move(outputDir)), append_(append), skipDuplicates_(skipDuplicates),
+      progress_(terminal),
       engine_(*this, limits) {}
 
 RunOutcome ConsoleWindow::Run(std::string inputFile) {
@@ -67,6 +68,26 @@ void ConsoleWindow::ShowMessage(const MessageReport& report) {
   progress_.Clear();
   PutError(report.title + ": " + WithNewlines(report.text));
   PutError(locale::PlainWords::CompanionNote(report));
+}
+
+// As a run always did, unless asked to leave them out; never silently.
+AlreadyThereAnswer ConsoleWindow::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) {
+  if (skipDuplicates_)
+    return AlreadyThereAnswer::LeaveOut;
+  progress_.Clear();
+  PutError(locale::PlainWords::CompanionAlreadyThereWarning(inputFile_, report));
+  return AlreadyThereAnswer::AppendAll;
+}
+
+// Another run writes into the folder: this one waits its turn, and Ctrl-C
+// ends the wait as it ends a run.
+bool ConsoleWindow::WaitForFolder(const LockHolder& holder, bool first) {
+  if (first) {
+    progress_.Clear();
+    PutError(locale::PlainWords::CompanionWaiting(inputFile_, outputDir_, holder));
+  }
+  TakeInterrupt();
+  return true;
 }
 
 void ConsoleWindow::PutError(const std::string& line) {

@@ -16,7 +16,8 @@ namespace corvane::cli {
 /// one run to the next.
 class ConsoleWindow : public Host {
 public:
-  ConsoleWindow(bool append, std::string outputDir, bool terminal, Limits limits);
+  ConsoleWindow(bool append, bool skipDuplicates, std::string outputDir, bool terminal,
+                Limits limits);
 
   /// One click on Run with `inputFile` in the input file box.
   RunOutcome Run(std::string inputFile);
@@ -38,6 +39,8 @@ public:
   void BetweenLines() override;
 
   void ShowMessage(const MessageReport& report) override;
+  AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) override;
+  bool WaitForFolder(const LockHolder& holder, bool first) override;
   ClockReading Now() override;
 
 private:
@@ -47,6 +50,7 @@ private:
   std::string inputFile_;
   std::string outputDir_;
   bool append_;
+  bool skipDuplicates_;
   ProgressLine progress_;
   Engine engine_; // last: it holds on to everything above
 };

@@ -27,7 +27,7 @@ std::string CurrentFolder() {
 
 int RunInputs(const CommandLine& line) {
   corvane::cli::ConsoleWindow window(
-      line.append, line.outputDir, ::isatty(STDERR_FILENO) == 1,
+      line.append, line.skipDuplicates, line.outputDir, ::isatty(STDERR_FILENO) == 1,
       line.noLimits ? corvane::kNoLimits : corvane::kDescribedLimits);
   int status = 0;
   for (const std::string& input : line.inputs) {

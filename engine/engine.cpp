@@ -5,7 +5,15 @@
 #include "run_error.h"
 #include "stop_flag.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace corvane {
+namespace {
+
+constexpr useconds_t kFolderWaitMicroseconds = 50'000;
+
+} // namespace
 
 Engine::Engine(Host& host, Limits limits)
     : host_(host), store_(host, limits), log_(host, store_, files_),
@@ -35,6 +43,7 @@ std::optional<RunAccount> Engine::RunClicked() {
   } catch (...) {
     ReportRunError(HandledError());
   }
+  lock_.Release();
   running_ = false;
   ShowRunButton(RunButton::Run);
   TakeCounts();
@@ -54,15 +63,28 @@ void Engine::Run() {
   account_.opened = true;
   log_.PrintLogHeader();
   const bool readToEnd = reader_.ReadInputFile();
-  if (readToEnd) {
+  if (readToEnd && AskAboutRecordsAlreadyThere() != AlreadyThereAnswer::EndRun) {
     log_.WriteOutHeader();
-    writer_.WriteOutput();
+    writer_.WriteOutput(account_.answer == AlreadyThereAnswer::LeaveOut);
   }
   log_.PrintSig();
   files_.CloseAll();
   host_.SetViewLogEnabled(true);
   if (readToEnd && store_.TransCount == 0)
     account_.nothingFound = NothingFound();
+}
+
+// A run that appends finds, before it writes, the records its files
+// already hold, and asks what to do about them.
+AlreadyThereAnswer Engine::AskAboutRecordsAlreadyThere() {
+  if (!store_.Appending)
+    return account_.answer;
+  AlreadyThereReport found = writer_.FindRecordsAlreadyThere();
+  if (found.records == 0)
+    return account_.answer;
+  account_.answer = host_.AskAboutRecordsAlreadyThere(found);
+  account_.alreadyThere = std::move(found);
+  return account_.answer;
 }
 
 void Engine::ShowRunButton(RunButton button) {
@@ -116,6 +138,29 @@ void Engine::CloseAllFiles() {
   }
 }
 
+// One run at a time writes into a folder, so that its log block is whole
+// and no run replaces what another has just appended. False when a stop
+// ended the wait for it; raises FolderInUse when the host does not wait.
+bool Engine::LockOutputFolder() {
+  // OutPath always ends in "/"; the folder is named without it.
+  const std::string folder =
+      store_.OutPath.size() > 1 ? store_.OutPath.substr(0, store_.OutPath.size() - 1) : store_.OutPath;
+  for (bool first = true;; first = false) {
+    if (lock_.TryLock(folder) != FolderLock::Outcome::Busy)
+      return true;
+    const LockHolder holder = FolderLock::HolderOf(folder);
+    if (!host_.WaitForFolder(holder, first))
+      throw RunError(ErrorKind::FolderInUse,
+                     Cause{EWOULDBLOCK, Cause::Subject::Folder, folder, 0, holder.process,
+                           holder.program});
+    if (Main::StopFlag) {
+      account_.reading = ReadingEnd::Stopped;
+      return false;
+    }
+    ::usleep(kFolderWaitMicroseconds);
+  }
+}
+
 bool Engine::OpenFiles() {
   bool openedInput = false;
   std::string logPath;
@@ -128,6 +173,10 @@ bool Engine::OpenFiles() {
     files_.Open(kInputFile, store_.InputPath, OpenMode::Input);
     openedInput = true;
     logPath = Main::LogPathFor(store_.OutPath, store_.InputPath);
+    if (!LockOutputFolder()) {
+      files_.Close(kInputFile);
+      return false;
+    }
     files_.Open(kLogFile, logPath, OpenMode::Append);
     store_.LogFileName = logPath;
     return true;

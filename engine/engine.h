@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_table.h"
+#include "folder_lock.h"
 #include "message_report.h"
 #include "process_log.h"
 #include "progress_display.h"
@@ -48,6 +49,8 @@ public:
 private:
   void Run();
   bool OpenFiles();
+  bool LockOutputFolder();
+  AlreadyThereAnswer AskAboutRecordsAlreadyThere();
   void ShowRunButton(RunButton button);
   void ReportRunError(const RunError& error);
   void TakeCounts();
@@ -60,6 +63,7 @@ private:
   ProcessLog log_;
   QifReader reader_;
   SecurityWriter writer_;
+  FolderLock lock_;
   RunButton button_ = RunButton::Run;
   bool running_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "already_there.h"
+#include "folder_lock.h"
 #include "message_report.h"
 #include "progress_display.h"
 
@@ -60,10 +62,22 @@ public:
   /// no pump to arrive (a signal) takes it here, by clicking Run/Stop.
   virtual void BetweenLines() {}
 
+  /// Another run holds the output folder, `holder` where the system tells:
+  /// true to wait for it, false to give up, which fails the opening. Asked
+  /// again every 50 ms or so while the run waits (`first` false then), so
+  /// that a click on Stop taken in here ends the wait.
+  virtual bool WaitForFolder(const LockHolder& /*holder*/, bool /*first*/) { return false; }
+
   /// A modal message with an OK button, its text, icon and title as
   /// `report` gives them; returns when the user closed it. The rest of the
   /// report says what the message is about.
   virtual void ShowMessage(const MessageReport& report) = 0;
+  /// Asked once, before a run that appends writes any security file, when
+  /// some of the records it would append are already in their files. As a
+  /// run always did, unless the host says otherwise: append them all.
+  virtual AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport&) {
+    return AlreadyThereAnswer::AppendAll;
+  }
 
   virtual ClockReading Now() = 0;
 };

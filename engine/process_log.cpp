@@ -87,6 +87,11 @@ std::string ProcessLog::ResultsRow(Count number, const std::string& name,
          PaddedTo(fileName, kFileNameField) + Width3(qty);
 }
 
+std::string ProcessLog::LeftOutLine(Count records, const std::string& fileName) {
+  return "     Left out " + std::to_string(records) +
+         (records == 1 ? " transaction" : " transactions") + " already in " + fileName;
+}
+
 std::string ProcessLog::WriteFailureLine(const std::string& name) {
   return "Error processing " + name + " data.";
 }

@@ -35,6 +35,9 @@ public:
   /// The results table's row for security `number`.
   static std::string ResultsRow(Count number, const std::string& name,
                                 const std::string& fileName, Count qty);
+  /// The line after a security's results row that says how many of its
+  /// records its file already held, which the run left out.
+  static std::string LeftOutLine(Count records, const std::string& fileName);
   /// The line standing for a security whose file could not be written.
   static std::string WriteFailureLine(const std::string& name);
 

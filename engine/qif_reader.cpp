@@ -138,7 +138,8 @@ void QifReader::ReportError(const RunError& error) {
   MessageReport report = ReportOf(RunStage::Reading, error, store_);
   report.line = lineInHand_;
   ShowAndKeep(host_, account_, report);
-  log_.WriteLine(report.text);
+  if (LogsItsMessage(report.stage))
+    log_.WriteLine(report.text);
 }
 
 } // namespace corvane

@@ -20,6 +20,13 @@ Count RunAccount::FilesNotWritten() const {
       files, [](const SecurityFileAccount& file) { return file.outcome == FileOutcome::NotWritten; });
 }
 
+Count RunAccount::RecordsLeftOut() const {
+  Count records = 0;
+  for (const SecurityFileAccount& file : files)
+    records += file.leftOut;
+  return records;
+}
+
 void ShowAndKeep(Host& host, RunAccount& account, const MessageReport& report) {
   account.messages.push_back(report);
   host.ShowMessage(report);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "already_there.h"
 #include "message_report.h"
 #include "run_limits.h"
 
@@ -29,6 +30,8 @@ struct SecurityFileAccount {
   /// Why it was not written; the message may not have been shown, when an
   /// earlier security's said that the same cause kept this one too.
   std::optional<MessageReport> failure;
+  /// Records already in the file that this run left out of it.
+  Count leftOut = 0;
 
   bool Written() const;
 };
@@ -66,10 +69,16 @@ struct RunAccount {
   std::vector<SecurityFileAccount> files;
   /// Set when the whole input was read and held no investment transaction.
   std::optional<NothingFoundReport> nothingFound;
+  /// Set when the run appended and some of its records were already in
+  /// their files, with what was done about them.
+  std::optional<AlreadyThereReport> alreadyThere;
+  AlreadyThereAnswer answer = AlreadyThereAnswer::AppendAll;
 
   /// Securities whose records reached their file.
   Count FilesWritten() const;
   Count FilesNotWritten() const;
+  /// Records left out because they were already in their files.
+  Count RecordsLeftOut() const;
 };
 
 /// Keeps `report` in the run's account, then shows it.

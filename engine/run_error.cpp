@@ -16,7 +16,7 @@ struct ErrorEntry {
 };
 
 // Numbers are stable: users quote them when they report a failed run.
-constexpr std::array<ErrorEntry, 11> kErrorTable = {{
+constexpr std::array<ErrorEntry, 12> kErrorTable = {{
     {ErrorKind::InvalidArgument, 5, "Invalid argument"},
     {ErrorKind::Overflow, 6, "Overflow"},
     {ErrorKind::OutOfMemory, 7, "Out of memory"},
@@ -28,6 +28,7 @@ constexpr std::array<ErrorEntry, 11> kErrorTable = {{
     {ErrorKind::PathNotFound, 76, "Path not found"},
     {ErrorKind::InputOutput, 57, "Input/output error"},
     {ErrorKind::LineTooLong, 59, "Line too long"},
+    {ErrorKind::FolderInUse, 75, "Folder in use"},
 }};
 
 // Every kind has its row: a kind without one is a programming error, which

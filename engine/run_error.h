@@ -21,6 +21,7 @@ enum class ErrorKind {
   PathNotFound,
   InputOutput,
   LineTooLong,
+  FolderInUse,
 };
 
 /// The ceilings a run can meet: its counters and tables, and the length of
@@ -56,6 +57,10 @@ struct Cause {
   /// For a file that is already open: the run's number of it (1 the input,
   /// 2 the log, 3 a security file); 0 otherwise.
   int heldBy = 0;
+  /// For a folder another run is writing into: that run's process and its
+  /// program's name, where the system tells them; 0 and "" otherwise.
+  int process = 0;
+  std::string program = {};
 
   bool operator==(const Cause&) const = default;
 };

@@ -2,12 +2,15 @@
 
 #include "file_naming.h"
 #include "file_table.h"
+#include "held_records.h"
 #include "host.h"
 #include "paths.h"
 #include "process_log.h"
 #include "run_account.h"
 #include "run_error.h"
 #include "store.h"
+
+#include <map>
 
 namespace corvane {
 namespace {
@@ -16,6 +19,17 @@ namespace {
 // security after the first that meets it fails for the same reason.
 bool FolderWide(const MessageReport& report) {
   return report.cause.subject == Cause::Subject::Folder;
+}
+
+// The file name the output stage will give a security, or "" for a name
+// it cannot make, whose failure the output stage reports.
+std::string FileNameOf(std::string name) {
+  try {
+    Main::AlphaNumOnly(name);
+  } catch (const RunError&) {
+    return {};
+  }
+  return Main::SecurityFileName(name);
 }
 
 bool SameCause(const MessageReport& one, const MessageReport& other) {
@@ -29,7 +43,67 @@ SecurityWriter::SecurityWriter(Host& host, Store& store, FileTable& files, Proce
                                RunAccount& account)
     : host_(host), store_(store), files_(files), log_(log), account_(account) {}
 
-void SecurityWriter::WriteOutput() {
+AlreadyThereReport SecurityWriter::FindRecordsAlreadyThere() {
+  AlreadyThereReport report;
+  report.outputFolder = store_.OutPath;
+  alreadyThere_.clear();
+  // The records of each file as it was before this run, shared by the
+  // securities whose names give that file's name.
+  std::map<std::string, HeldRecords> held;
+  std::map<std::string, FileAlreadyHolding> found;
+  std::vector<std::string> order;
+  const Count count = store_.SecPayCount;
+  alreadyThere_.resize(static_cast<std::size_t>(count));
+  for (Count i = 1; i <= count; ++i) {
+    const std::string fileName = FileNameOf(store_.Securities(i).Name);
+    if (fileName.empty())
+      continue;
+    const std::string path = store_.OutPath + fileName;
+    if (!held.contains(fileName) && !Main::FileExists(path))
+      continue;
+    HeldRecords& records = held.try_emplace(fileName, path).first->second;
+    FileAlreadyHolding& file = found[fileName];
+    if (file.fileName.empty()) {
+      file.fileName = fileName;
+      order.push_back(fileName);
+    }
+    const Count qty = store_.Securities(i).Qty;
+    std::vector<bool>& there = alreadyThere_[static_cast<std::size_t>(i - 1)];
+    there.resize(static_cast<std::size_t>(qty));
+    for (Count k = 1; k <= qty; ++k) {
+      there[static_cast<std::size_t>(k - 1)] = records.Meet(RecordText(store_.SecTrans(i, k)));
+      file.there += there[static_cast<std::size_t>(k - 1)] ? 1 : 0;
+      ++file.ofRun;
+    }
+  }
+  for (const std::string& fileName : order) {
+    const FileAlreadyHolding& file = found[fileName];
+    if (file.there == 0)
+      continue;
+    report.records += file.there;
+    report.files.push_back(file);
+  }
+  return report;
+}
+
+const std::string& SecurityWriter::RecordText(Count transactionNumber) {
+  record_.clear();
+  ForEachRecordLine(store_.Transactions(transactionNumber), line_, [this](std::string_view line) {
+    record_.append(line);
+    record_.append("\r\n");
+  });
+  return record_;
+}
+
+bool SecurityWriter::LeftOut(Count Idx, Count k) const {
+  if (!leaveOut_ || static_cast<std::size_t>(Idx) > alreadyThere_.size())
+    return false;
+  const std::vector<bool>& there = alreadyThere_[static_cast<std::size_t>(Idx - 1)];
+  return static_cast<std::size_t>(k) <= there.size() && there[static_cast<std::size_t>(k - 1)];
+}
+
+void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
+  leaveOut_ = leaveOutAlreadyThere;
   written_.clear();
   filesWritten_ = 0;
   heldBack_.reset();
@@ -45,10 +119,14 @@ void SecurityWriter::WriteOutput() {
       Main::AlphaNumOnly(security.Name);
       const std::string fileName = Main::SecurityFileName(security.Name);
       host_.SetCell(static_cast<int>(i - 1), 1, fileName);
-      if (WriteQIF(i, fileName))
-        log_.WriteLine(ProcessLog::ResultsRow(i, security.Name, fileName, security.Qty));
-      else
+      if (!WriteQIF(i, fileName)) {
         log_.WriteLine(ProcessLog::WriteFailureLine(security.Name));
+        continue;
+      }
+      log_.WriteLine(ProcessLog::ResultsRow(i, security.Name, fileName, security.Qty));
+      const Count leftOut = account_.files[static_cast<std::size_t>(i - 1)].leftOut;
+      if (leftOut > 0)
+        log_.WriteLine(ProcessLog::LeftOutLine(leftOut, fileName));
     }
   } catch (...) {
     ShowHeldBack();
@@ -85,9 +163,15 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
     if (!existed)
       files_.WriteLine(kFileNumber, "!Type:Invst");
     const SecPayRec& security = store_.Securities(Idx);
-    for (Count k = 1; k <= security.Qty; ++k)
-      WriteRecord(store_.SecTrans(Idx, k));
+    Count leftOut = 0;
+    for (Count k = 1; k <= security.Qty; ++k) {
+      if (LeftOut(Idx, k))
+        ++leftOut;
+      else
+        WriteRecord(store_.SecTrans(Idx, k));
+    }
     files_.Close(kFileNumber);
+    file.leftOut = leftOut;
     written_.insert(FileName);
     ++filesWritten_;
     file.outcome = gathering ? FileOutcome::Gathered
@@ -135,16 +219,8 @@ void SecurityWriter::ShowHeldBack() {
 }
 
 void SecurityWriter::WriteRecord(Count transactionNumber) {
-  const TransRec& transaction = store_.Transactions(transactionNumber);
-  for (const QifField& entry : kQifFields) {
-    const std::string_view value = transaction.Get(entry.field);
-    if (value.empty())
-      continue;
-    line_.assign(1, entry.code);
-    line_.append(value);
-    files_.WriteLine(kFileNumber, line_);
-  }
-  files_.WriteLine(kFileNumber, "^");
+  ForEachRecordLine(store_.Transactions(transactionNumber), line_,
+                    [this](std::string_view line) { files_.WriteLine(kFileNumber, line); });
   files_.EndRecord(kFileNumber);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "already_there.h"
 #include "message_report.h"
 #include "run_limits.h"
 
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace corvane {
 
@@ -26,10 +28,16 @@ public:
   SecurityWriter(Host& host, Store& store, FileTable& files, ProcessLog& log,
                  RunAccount& account);
 
-  /// Names and writes every security's file and logs a line for each.
-  /// Reports its own failures. First removes what unfinished runs left in
-  /// the output folder (see FileTable::RemoveStrayReplacements).
-  void WriteOutput();
+  /// For a run that appends, before any file is written: which of the
+  /// records the run would append each existing security file already
+  /// holds. Remembered for WriteOutput.
+  AlreadyThereReport FindRecordsAlreadyThere();
+
+  /// Names and writes every security's file and logs a line for each,
+  /// leaving out the records found already there when asked to. Reports its
+  /// own failures. First removes what unfinished runs left in the output
+  /// folder (see FileTable::RemoveStrayReplacements).
+  void WriteOutput(bool leaveOutAlreadyThere = false);
 
   /// Writes the transactions of security `Idx` to `FileName` in the output
   /// folder: all of them, or, after a failure it has reported, none (the
@@ -39,6 +47,8 @@ public:
 
 private:
   void WriteRecord(Count transactionNumber);
+  bool LeftOut(Count Idx, Count k) const;
+  const std::string& RecordText(Count transactionNumber);
   void ReportFailure(SecurityFileAccount& file, MessageReport report);
   void ShowHeldBack();
   void ReportStageError();
@@ -49,6 +59,11 @@ private:
   ProcessLog& log_;
   RunAccount& account_;
   std::string line_;
+  std::string record_;
+  /// For each security, for each of its records, whether its file already
+  /// holds it; empty when nothing was found.
+  std::vector<std::vector<bool>> alreadyThere_;
+  bool leaveOut_ = false;
   /// The file names this run's output stage has written so far.
   std::unordered_set<std::string> written_;
   /// Securities whose records reached their file so far.

@@ -101,6 +101,8 @@ enum class Trouble {
   FilingsCeiling,
   LineTooLong,
   FieldBeforeDate,
+  FolderBusy,      ///< another run, of a program that cannot be named, writes there
+  FolderBusyNamed, ///< another run writes there, its program and process named
   Other,
 };
 
@@ -127,10 +129,11 @@ enum class Advice {
   NotQif,
   NoLimits,
   PressRunAgain,
+  WaitForOtherRun,
 };
 
 // What fills the fact's %1, %2, %3, in that order.
-enum class Arg { File, CauseFolder, OutputFolder, Line, Most };
+enum class Arg { File, CauseFolder, OutputFolder, Line, Most, Program, Process };
 
 struct Row {
   Topic topic;
@@ -190,6 +193,12 @@ const std::vector<Row>& Table() {
        {A::File}, Advice::LogNamedAfterInput},
       {Topic::LogOpening, DiskFull, QT_TRANSLATE_NOOP("PlainWords", "the disk is full: the log %1 cannot be created"),
        {A::File}, Advice::MakeRoom},
+      {Topic::LogOpening, FolderBusy,
+       QT_TRANSLATE_NOOP("PlainWords", "another run is writing into the output folder %1"),
+       {A::CauseFolder}, Advice::WaitForOtherRun},
+      {Topic::LogOpening, FolderBusyNamed,
+       QT_TRANSLATE_NOOP("PlainWords", "another run, %1 (process %2), is writing into the output folder %3"),
+       {A::Program, A::Process, A::CauseFolder}, Advice::WaitForOtherRun},
       {Topic::LogOpening, Other, QT_TRANSLATE_NOOP("PlainWords", "the log %1 cannot be opened"), {A::File},
        Advice::ChooseFolder},
 
@@ -350,6 +359,9 @@ Trouble TroubleOf(const MessageReport& report) {
     return report.cause.heldBy == 1 ? Trouble::IsTheInput : Trouble::IsTheLog;
   case ErrorKind::DiskFull:
     return Trouble::DiskFull;
+  case ErrorKind::FolderInUse:
+    return report.cause.process != 0 && !report.cause.program.empty() ? Trouble::FolderBusyNamed
+                                                                       : Trouble::FolderBusy;
   case ErrorKind::InvalidArgument:
   case ErrorKind::Overflow:
   case ErrorKind::FileNotFound:
@@ -412,6 +424,12 @@ QString FactOf(const MessageReport& report, Names& name) {
       break;
     case Arg::Most:
       values.push_back(Grouped(report.hit.most));
+      break;
+    case Arg::Program:
+      values.push_back(name(report.cause.program));
+      break;
+    case Arg::Process:
+      values.push_back(QString::number(report.cause.process));
       break;
     }
   }
@@ -504,6 +522,9 @@ QString WindowAdvice(Advice advice, const MessageReport& report, Names& name) {
            NoLimitsCommand(report, name);
   case Advice::PressRunAgain:
     return PlainWords::tr("Nothing was written. Press Run again.");
+  case Advice::WaitForOtherRun:
+    return PlainWords::tr("Nothing was written. Press Run again once that run has ended, or "
+                          "choose another output folder in the list.");
   }
   return {};
 }
@@ -561,6 +582,9 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, Names& name)
            NoLimitsCommand(report, name);
   case Advice::PressRunAgain:
     return PlainWords::tr("Nothing was written. Run again.");
+  case Advice::WaitForOtherRun:
+    return PlainWords::tr("Nothing was written. Run again once that run has ended, or name "
+                          "another output folder with --output-dir.");
   }
   return {};
 }
@@ -681,6 +705,12 @@ QString PlainWords::StartFileExplanation() {
 }
 
 QString PlainWords::FileNote(const SecurityFileAccount& file) {
+
+  if (file.leftOut == 1)
+    return tr("One transaction already in %1 was left out.").arg(DisplayText(file.fileName));
+  if (file.leftOut > 1)
+    return tr("%1 transactions already in %2 were left out.")
+        .arg(Grouped(file.leftOut), DisplayText(file.fileName));
   if (file.failure)
     return tr("Not written: %1").arg(Sentence(Fact(*file.failure)));
   if (file.outcome == FileOutcome::NotReached)
@@ -707,6 +737,8 @@ std::string PlainWords::CompanionSummary(const RunAccount& account) {
     line = tr("%1: ended with an error; no security file was written").arg(input);
   else if (account.nothingFound)
     line = tr("nothing to sort in %1").arg(input);
+  else if (account.answer == AlreadyThereAnswer::EndRun)
+    line = tr("%1: ended before writing, as asked; no security file was written").arg(input);
   else if (account.FilesWritten() == Count(account.files.size()))
     line = tr("%1: %2 security files written into %3")
                .arg(input, Grouped(account.FilesWritten()), folder);
@@ -720,7 +752,55 @@ std::string PlainWords::CompanionSummary(const RunAccount& account) {
                .arg(input, Grouped(account.FilesWritten()), Grouped(Count(account.files.size())),
                     folder, Grouped(Count(missing.size())), missing.join(QStringLiteral(", ")));
   }
+  if (account.RecordsLeftOut() > 0)
+    line += tr("; %1 transactions already there left out").arg(Grouped(account.RecordsLeftOut()));
   return kept.Utf8(line);
+}
+
+QString PlainWords::AlreadyThereQuestion(const AlreadyThereReport& report) {
+  const FileAlreadyHolding& first = report.files.front();
+  const QString example = tr("%1: %2 of %3")
+                              .arg(DisplayText(first.fileName), Grouped(first.there),
+                                   Grouped(first.ofRun));
+  return tr("Some of this run's transactions are already in the security files it appends to: "
+            "%1 transactions in %2 files (%3).")
+      .arg(Grouped(report.records), Grouped(Count(report.files.size())), example);
+}
+
+QString PlainWords::AlreadyThereExplanation() {
+  return tr("They were most likely appended by an earlier run of this export, or of one that "
+            "overlaps it. Leave them out to keep each transaction once. Append them all only "
+            "when they are new transactions that look alike: the same purchase made in two "
+            "accounts, say.");
+}
+
+std::string PlainWords::CompanionAlreadyThereWarning(const std::string& input,
+                                                     const AlreadyThereReport& report) {
+  constexpr std::size_t kNamed = 5;
+  Names kept(Names::Bytes::Kept);
+  QStringList files;
+  for (std::size_t at = 0; at < report.files.size() && at < kNamed; ++at)
+    files << tr("%1: %2 of %3")
+                 .arg(kept(report.files[at].fileName), Grouped(report.files[at].there),
+                      Grouped(report.files[at].ofRun));
+  if (report.files.size() > kNamed)
+    files << tr("and %1 more").arg(Grouped(Count(report.files.size() - kNamed)));
+  return kept.Utf8(CompanionPrefix(input, kept) + tr("warning: ") +
+                   tr("%1 transactions are already in the security files they are appended to "
+                      "(%2), and are appended again; --skip-duplicates leaves them out")
+                       .arg(Grouped(report.records), files.join(QStringLiteral(", "))));
+}
+
+std::string PlainWords::CompanionWaiting(const std::string& input, const std::string& folder,
+                                         const LockHolder& holder) {
+  Names kept(Names::Bytes::Kept);
+  const QString prefix = CompanionPrefix(input, kept);
+  const QString in = kept(folder);
+  if (holder.process == 0 || holder.program.empty())
+    return kept.Utf8(prefix + tr("waiting for another run to finish writing into %1").arg(in));
+  return kept.Utf8(prefix + tr("waiting for another run, %1 (process %2), to finish writing "
+                               "into %3")
+                                .arg(kept(holder.program), QString::number(holder.process), in));
 }
 
 QString PlainWords::Sentence(const QString& clause) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "already_there.h"
+#include "folder_lock.h"
 #include "message_report.h"
 #include "run_account.h"
 #include "run_error.h"
@@ -38,6 +40,22 @@ public:
   static QString NothingFoundExplanation(const NothingFoundReport& report);
   /// The companion's warning line after such a run, as CompanionNote.
   static std::string CompanionWarning(const NothingFoundReport& report);
+
+  /// What a run that appends found already in its security files, asked
+  /// about before it writes any: how many of its transactions, in how many
+  /// files, naming one.
+  static QString AlreadyThereQuestion(const AlreadyThereReport& report);
+  /// Below that question: what each answer does, and when appending them
+  /// all is right.
+  static QString AlreadyThereExplanation();
+  /// The companion's warning that it appends them all the same, as
+  /// CompanionNote.
+  static std::string CompanionAlreadyThereWarning(const std::string& input,
+                                                  const AlreadyThereReport& report);
+  /// The companion's line while it waits for another run to finish writing
+  /// into `folder`, as CompanionNote.
+  static std::string CompanionWaiting(const std::string& input, const std::string& folder,
+                                      const LockHolder& holder);
 
   /// A file named on the window's command line that could not be taken as
   /// the input, for `error` met on it, as a clause.

@@ -19,6 +19,19 @@ struct BoxMessage {
   QString explanation = {};
 };
 
+/// A question as the user sees it, with the answers it offers as buttons.
+struct BoxQuestion {
+  QString text;
+  QString title;
+  /// Shown below the text, in plain words.
+  QString explanation;
+  QStringList answers;
+  /// The answer Enter gives.
+  int preferred = 0;
+  /// The answer Esc and the close box give.
+  int cancel = 0;
+};
+
 /// What the window asks of the desktop around it: the modal dialogs and
 /// message boxes that wait for the user, and the programs it starts. The
 /// program uses `QtDesktop`; tests answer in its place, so that no real
@@ -34,6 +47,8 @@ public:
                                                 const QString& offered) = 0;
   /// A modal message with an OK button.
   virtual void ShowMessage(QWidget* owner, const BoxMessage& message) = 0;
+  /// A modal question; the index of the answer chosen.
+  virtual int Ask(QWidget* owner, const BoxQuestion& question) = 0;
   /// The program's About box, modal.
   virtual void ShowAboutBox(QWidget* owner) = 0;
   /// Opens `path` in the desktop's text editor without waiting for it;

@@ -31,6 +31,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -461,6 +462,19 @@ void frmCorvane::ShowMessage(const MessageReport& report) {
   RefreshProgress();
   desktop_.ShowMessage(this, {locale::DisplayText(report.text), report.icon, locale::DisplayText(report.title),
                               PlainWords::WindowExplanation(report)});
+}
+
+// Leaving them out is what a person gathering exports over several runs
+// wants; ending the run is what Esc does, and writes nothing.
+AlreadyThereAnswer frmCorvane::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) {
+  RefreshProgress();
+  const std::array answers = {AlreadyThereAnswer::LeaveOut, AlreadyThereAnswer::AppendAll,
+                              AlreadyThereAnswer::EndRun};
+  const int chosen = desktop_.Ask(
+      this, {PlainWords::AlreadyThereQuestion(report), QString::fromLatin1(kAppTitle),
+             PlainWords::AlreadyThereExplanation(),
+             {tr("&Leave them out"), tr("&Append them all"), tr("&End the run")}, 0, 2});
+  return answers.at(std::size_t(chosen));
 }
 
 void frmCorvane::ShowNothingFound(const NothingFoundReport& report) {

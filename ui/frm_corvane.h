@@ -65,6 +65,7 @@ public:
   void WaitingOnInput() override;
 
   void ShowMessage(const MessageReport& report) override;
+  AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) override;
   ClockReading Now() override;
 
 protected:

@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QUrl>
 #include <algorithm>
+#include <vector>
 
 namespace corvane::ui {
 namespace {
@@ -104,6 +106,23 @@ std::optional<QString> QtDesktop::ChooseOpenFile(QWidget* owner, const QString& 
 
 void QtDesktop::ShowMessage(QWidget* owner, const BoxMessage& message) {
   NewMessageBox(owner, message)->exec();
+}
+
+// The answers as buttons, in the order given, each taking its own access
+// key from its caption.
+int QtDesktop::Ask(QWidget* owner, const BoxQuestion& question) {
+  const auto box = NewMessageBox(owner, {question.text, MessageIcon::None, question.title,
+                                         question.explanation});
+  box->setIcon(QMessageBox::Question);
+  box->removeButton(box->button(QMessageBox::Ok));
+  std::vector<QPushButton*> buttons;
+  for (const QString& answer : question.answers)
+    buttons.push_back(box->addButton(answer, QMessageBox::ActionRole));
+  box->setDefaultButton(buttons.at(std::size_t(question.preferred)));
+  box->setEscapeButton(buttons.at(std::size_t(question.cancel)));
+  box->exec();
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box->clickedButton());
+  return chosen == buttons.end() ? question.cancel : int(chosen - buttons.begin());
 }
 
 void QtDesktop::ShowAboutBox(QWidget* owner) {

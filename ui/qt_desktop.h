@@ -21,6 +21,7 @@ public:
                                         const QStringList& filters,
                                         const QString& offered) override;
   void ShowMessage(QWidget* owner, const BoxMessage& message) override;
+  int Ask(QWidget* owner, const BoxQuestion& question) override;
   void ShowAboutBox(QWidget* owner) override;
   bool OpenInTextEditor(const QString& path) override;
   bool StartProgram(const QString& path) override;

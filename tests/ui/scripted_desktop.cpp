@@ -21,6 +21,11 @@ void ScriptedDesktop::ShowMessage(QWidget*, const ui::BoxMessage& message) {
     onMessage();
 }
 
+int ScriptedDesktop::Ask(QWidget*, const ui::BoxQuestion& question) {
+  questions.push_back(question);
+  return answer.value_or(question.preferred);
+}
+
 void ScriptedDesktop::ShowAboutBox(QWidget*) { ++aboutBoxes; }
 
 bool ScriptedDesktop::OpenInTextEditor(const QString& path) {

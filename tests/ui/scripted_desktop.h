@@ -32,6 +32,9 @@ public:
                                         const QStringList& filters,
                                         const QString& offered) override;
   void ShowMessage(QWidget* owner, const ui::BoxMessage& message) override;
+  /// Records the question and gives `answer`, or the preferred answer when
+  /// none is set.
+  int Ask(QWidget* owner, const ui::BoxQuestion& question) override;
   void ShowAboutBox(QWidget* owner) override;
   bool OpenInTextEditor(const QString& path) override;
   bool StartProgram(const QString& path) override;
@@ -45,7 +48,10 @@ public:
   /// read it.
   std::function<void()> onMessage;
 
+  std::optional<int> answer;
+
   std::vector<DialogCall> dialogs;
+  std::vector<ui::BoxQuestion> questions;
   std::vector<Message> messages;
   int aboutBoxes = 0;
   QStringList editedFiles;

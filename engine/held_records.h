@@ -1,0 +1,51 @@
+#pragma once
+
+#include "run_limits.h"
+#include "trans_rec.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace corvane {
+
+/// Calls `line` with each line that a security file holds for
+/// `transaction`, without its line end: the non-empty fields, code letter
+/// first, in the table's order, then "^".
+template <class LineFunction>
+void ForEachRecordLine(const TransRec& transaction, std::string& scratch, LineFunction&& line) {
+  for (const QifField& entry : kQifFields) {
+    const std::string_view value = transaction.Get(entry.field);
+    if (value.empty())
+      continue;
+    scratch.assign(1, entry.code);
+    scratch.append(value);
+    line(std::string_view(scratch));
+  }
+  line(std::string_view("^"));
+}
+
+/// The records an existing security file holds, exactly as this program
+/// writes a record: its lines, each ended by CR LF, up to and with "^". A
+/// record edited by hand, or with other line ends, is not one of them.
+class HeldRecords {
+public:
+  /// Reads the file at `path`; one that cannot be read holds none.
+  explicit HeldRecords(const std::string& path);
+  HeldRecords(const HeldRecords&) = delete;
+  HeldRecords& operator=(const HeldRecords&) = delete;
+  HeldRecords(HeldRecords&&) = default;
+
+  /// Meets one more of the run's records for this file: true when the file
+  /// holds it at least as many times as the run has met it so far, so that
+  /// two identical records of one run stay two.
+  bool Meet(std::string_view record);
+
+private:
+  std::string content_;
+  /// Each record the file holds, and how many of its copies the run has
+  /// not met yet.
+  std::unordered_map<std::string_view, Count> unmet_;
+};
+
+} // namespace corvane
