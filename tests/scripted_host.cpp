@@ -53,6 +53,12 @@ void ScriptedHost::WaitingOnInput() {
     onWaiting();
 }
 
+AlreadyThereAnswer ScriptedHost::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) {
+  alreadyThere.push_back(report);
+  calls.push_back("already there");
+  return alreadyThereAnswer;
+}
+
 void ScriptedHost::ShowMessage(const MessageReport& report) {
   messages.push_back({report.text, report.icon, report.title});
   reports.push_back(report);

@@ -38,6 +38,7 @@ public:
   void WaitingOnInput() override;
 
   void ShowMessage(const MessageReport& report) override;
+  AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) override;
   ClockReading Now() override { return clock; }
 
   /// Grid cell text, or "" for a cell never written.
@@ -62,6 +63,9 @@ public:
   std::vector<Message> messages;
   /// The whole report behind each message.
   std::vector<MessageReport> reports;
+  /// Every question about records already there, and the answer given.
+  std::vector<AlreadyThereReport> alreadyThere;
+  AlreadyThereAnswer alreadyThereAnswer = AlreadyThereAnswer::AppendAll;
   std::vector<std::string> calls;
 
   /// Runs inside every event pump, after it is recorded.

@@ -451,6 +451,66 @@
         <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
         <translation>%1: %2 von %3 Wertpapierdateien in %4 geschrieben; %5 nicht geschrieben: %6</translation>
     </message>
+    <message>
+        <source>another run is writing into the output folder %1</source>
+        <translation>ein anderer Lauf schreibt in den Ausgabeordner %1</translation>
+    </message>
+    <message>
+        <source>another run, %1 (process %2), is writing into the output folder %3</source>
+        <translation>ein anderer Lauf, %1 (Prozess %2), schreibt in den Ausgabeordner %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
+        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf Sortieren, sobald jener Lauf beendet ist, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
+        <translation>Es wurde nichts geschrieben. Starten Sie den Lauf erneut, sobald jener Lauf beendet ist, oder geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
+    </message>
+    <message>
+        <source>One transaction already in %1 was left out.</source>
+        <translation>Eine Buchung, die schon in %1 stand, wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 transactions already in %2 were left out.</source>
+        <translation>%1 Buchungen, die schon in %2 standen, wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1: ended before writing, as asked; no security file was written</source>
+        <translation>%1: wie gewünscht vor dem Schreiben beendet; es wurde keine Wertpapierdatei geschrieben</translation>
+    </message>
+    <message>
+        <source>; %1 transactions already there left out</source>
+        <translation>; %1 schon vorhandene Buchungen ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 von %3</translation>
+    </message>
+    <message>
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
+        <translation>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %1 Buchungen in %2 Dateien (%3).</translation>
+    </message>
+    <message>
+        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
+        <translation>Wahrscheinlich hat sie ein früherer Lauf dieses Exports angehängt, oder eines Exports, der sich mit ihm überschneidet. Lassen Sie sie weg, damit jede Buchung nur einmal vorkommt. Hängen Sie alle nur an, wenn es neue Buchungen sind, die gleich aussehen: etwa derselbe Kauf in zwei Konten.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>%1 Buchungen stehen schon in den Wertpapierdateien, an die sie angehängt werden (%2), und werden erneut angehängt; --skip-duplicates lässt sie aus</translation>
+    </message>
+    <message>
+        <source>waiting for another run to finish writing into %1</source>
+        <translation>wartet, bis ein anderer Lauf das Schreiben in %1 beendet hat</translation>
+    </message>
+    <message>
+        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
+        <translation>wartet, bis ein anderer Lauf, %1 (Prozess %2), das Schreiben in %3 beendet hat</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -666,6 +726,18 @@
     <message>
         <source>QIF files:</source>
         <translation>QIF-Dateien:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave them out</source>
+        <translation>&amp;Weglassen</translation>
+    </message>
+    <message>
+        <source>&amp;Append them all</source>
+        <translation>&amp;Alle anhängen</translation>
+    </message>
+    <message>
+        <source>&amp;End the run</source>
+        <translation>Lauf &amp;beenden</translation>
     </message>
 </context>
 </TS>

@@ -451,6 +451,66 @@
         <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
         <translation>%1: %2 de %3 archivos de valor escritos en %4; %5 sin escribir: %6</translation>
     </message>
+    <message>
+        <source>another run is writing into the output folder %1</source>
+        <translation>otra ordenación está escribiendo en la carpeta de salida %1</translation>
+    </message>
+    <message>
+        <source>another run, %1 (process %2), is writing into the output folder %3</source>
+        <translation>otra ordenación, %1 (proceso %2), está escribiendo en la carpeta de salida %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
+        <translation>No se ha escrito nada. Vuelva a pulsar Ordenar cuando esa ordenación haya terminado, o elija otra carpeta de salida en la lista.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
+        <translation>No se ha escrito nada. Vuelva a ejecutarlo cuando esa ordenación haya terminado, o indique otra carpeta de salida con --output-dir.</translation>
+    </message>
+    <message>
+        <source>One transaction already in %1 was left out.</source>
+        <translation>Se omitió una transacción que ya estaba en %1.</translation>
+    </message>
+    <message>
+        <source>%1 transactions already in %2 were left out.</source>
+        <translation>Se omitieron %1 transacciones que ya estaban en %2.</translation>
+    </message>
+    <message>
+        <source>%1: ended before writing, as asked; no security file was written</source>
+        <translation>%1: terminado antes de escribir, como se pidió; no se ha escrito ningún archivo de valor</translation>
+    </message>
+    <message>
+        <source>; %1 transactions already there left out</source>
+        <translation>; %1 transacciones ya presentes omitidas</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 de %3</translation>
+    </message>
+    <message>
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
+        <translation>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %1 transacciones en %2 archivos (%3).</translation>
+    </message>
+    <message>
+        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
+        <translation>Lo más probable es que las añadiera una ordenación anterior de esta exportación, o de otra que se solapa con ella. Omítalas para conservar cada transacción una sola vez. Añádalas todas solo si son transacciones nuevas que se parecen: la misma compra hecha en dos cuentas, por ejemplo.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>%1 transacciones ya están en los archivos de valor a los que se añaden (%2), y se añaden de nuevo; --skip-duplicates las omite</translation>
+    </message>
+    <message>
+        <source>waiting for another run to finish writing into %1</source>
+        <translation>esperando a que otra ordenación termine de escribir en %1</translation>
+    </message>
+    <message>
+        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
+        <translation>esperando a que otra ordenación, %1 (proceso %2), termine de escribir en %3</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -666,6 +726,18 @@
     <message>
         <source>QIF files:</source>
         <translation>Archivos QIF:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave them out</source>
+        <translation>&amp;Omitirlas</translation>
+    </message>
+    <message>
+        <source>&amp;Append them all</source>
+        <translation>&amp;Añadirlas todas</translation>
+    </message>
+    <message>
+        <source>&amp;End the run</source>
+        <translation>&amp;Terminar</translation>
     </message>
 </context>
 </TS>

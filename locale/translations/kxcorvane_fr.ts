@@ -389,11 +389,11 @@
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Name the export itself as INPUT.</source>
-        <translation>Les lignes d&apos;un fichier QIF font quelques dizaines de caractères : ce fichier n&apos;est pas un export QIF. Indiquez l&apos;export lui-même comme INPUT.</translation>
+        <translation>Les lignes d&apos;un fichier QIF font quelques dizaines de caractères&#xa0;: ce fichier n&apos;est pas un export QIF. Indiquez l&apos;export lui-même comme INPUT.</translation>
     </message>
     <message>
         <source>To sort it past the window&apos;s limits, run:</source>
-        <translation>Pour le trier au-delà des limites de la fenêtre, lancez :</translation>
+        <translation>Pour le trier au-delà des limites de la fenêtre, lancez&#xa0;:</translation>
     </message>
     <message>
         <source>Nothing was written. Run again.</source>
@@ -409,15 +409,15 @@
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation>Non écrit : %1</translation>
+        <translation>Non écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not written: the output stage ended before this security.</source>
-        <translation>Non écrit : l&apos;écriture des fichiers s&apos;est arrêtée avant ce titre.</translation>
+        <translation>Non écrit&#xa0;: l&apos;écriture des fichiers s&apos;est arrêtée avant ce titre.</translation>
     </message>
     <message>
         <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
-        <translation>%1 commence par un point : les gestionnaires de fichiers le cachent, sauf si l&apos;on affiche les fichiers cachés.</translation>
+        <translation>%1 commence par un point&#xa0;: les gestionnaires de fichiers le cachent, sauf si l&apos;on affiche les fichiers cachés.</translation>
     </message>
     <message>
         <source>(no input)</source>
@@ -425,15 +425,15 @@
     </message>
     <message>
         <source>%1: files not opened</source>
-        <translation>%1 : fichiers non ouverts</translation>
+        <translation>%1&#xa0;: fichiers non ouverts</translation>
     </message>
     <message>
         <source>%1: stopped after line %2</source>
-        <translation>%1 : arrêté après la ligne %2</translation>
+        <translation>%1&#xa0;: arrêté après la ligne %2</translation>
     </message>
     <message>
         <source>%1: ended with an error; no security file was written</source>
-        <translation>%1 : terminé par une erreur ; aucun fichier de titre n&apos;a été écrit</translation>
+        <translation>%1&#xa0;: terminé par une erreur&#xa0;; aucun fichier de titre n&apos;a été écrit</translation>
     </message>
     <message>
         <source>nothing to sort in %1</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>%1: %2 security files written into %3</source>
-        <translation>%1 : %2 fichiers de titre écrits dans %3</translation>
+        <translation>%1&#xa0;: %2 fichiers de titre écrits dans %3</translation>
     </message>
     <message>
         <source>security %1</source>
@@ -449,7 +449,67 @@
     </message>
     <message>
         <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1 : %2 fichiers de titre sur %3 écrits dans %4 ; %5 non écrits : %6</translation>
+        <translation>%1&#xa0;: %2 fichiers de titre sur %3 écrits dans %4&#xa0;; %5 non écrits&#xa0;: %6</translation>
+    </message>
+    <message>
+        <source>another run is writing into the output folder %1</source>
+        <translation>un autre tri écrit dans le dossier de sortie %1</translation>
+    </message>
+    <message>
+        <source>another run, %1 (process %2), is writing into the output folder %3</source>
+        <translation>un autre tri, %1 (processus %2), écrit dans le dossier de sortie %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
+        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur Trier une fois ce tri terminé, ou choisissez un autre dossier de sortie dans la liste.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
+        <translation>Rien n&apos;a été écrit. Relancez le tri une fois l&apos;autre terminé, ou indiquez un autre dossier de sortie avec --output-dir.</translation>
+    </message>
+    <message>
+        <source>One transaction already in %1 was left out.</source>
+        <translation>Une opération déjà présente dans %1 a été omise.</translation>
+    </message>
+    <message>
+        <source>%1 transactions already in %2 were left out.</source>
+        <translation>%1 opérations déjà présentes dans %2 ont été omises.</translation>
+    </message>
+    <message>
+        <source>%1: ended before writing, as asked; no security file was written</source>
+        <translation>%1 : arrêté avant l&apos;écriture, comme demandé ; aucun fichier de titre n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>; %1 transactions already there left out</source>
+        <translation> ; %1 opérations déjà présentes omises</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1 : %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
+        <translation>Certaines opérations de ce tri figurent déjà dans les fichiers de titre auxquels il ajoute : %1 opérations dans %2 fichiers (%3).</translation>
+    </message>
+    <message>
+        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
+        <translation>Elles ont sans doute été ajoutées par un tri précédent de cet export, ou d&apos;un export qui le recoupe. Omettez-les pour garder chaque opération une seule fois. Ajoutez-les toutes seulement s&apos;il s&apos;agit de nouvelles opérations qui se ressemblent : le même achat fait dans deux comptes, par exemple.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>%1 opérations figurent déjà dans les fichiers de titre auxquels elles sont ajoutées (%2), et sont ajoutées de nouveau ; --skip-duplicates les omet</translation>
+    </message>
+    <message>
+        <source>waiting for another run to finish writing into %1</source>
+        <translation>attend qu&apos;un autre tri ait fini d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
+        <translation>attend qu&apos;un autre tri, %1 (processus %2), ait fini d&apos;écrire dans %3</translation>
     </message>
 </context>
 <context>
@@ -653,19 +713,31 @@
     </message>
     <message>
         <source>Lines:</source>
-        <translation>Lignes :</translation>
+        <translation>Lignes&#xa0;:</translation>
     </message>
     <message>
         <source>Trans:</source>
-        <translation>Opér. :</translation>
+        <translation>Opér.&#xa0;:</translation>
     </message>
     <message>
         <source>Sec:</source>
-        <translation>Titres :</translation>
+        <translation>Titres&#xa0;:</translation>
     </message>
     <message>
         <source>QIF files:</source>
-        <translation>Fichiers QIF :</translation>
+        <translation>Fichiers QIF&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave them out</source>
+        <translation>&amp;Les omettre</translation>
+    </message>
+    <message>
+        <source>&amp;Append them all</source>
+        <translation>Tout &amp;ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;End the run</source>
+        <translation>&amp;Terminer le tri</translation>
     </message>
 </context>
 </TS>

@@ -451,6 +451,66 @@
         <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
         <translation>%1: %2 van %3 effectbestanden geschreven in %4; %5 niet geschreven: %6</translation>
     </message>
+    <message>
+        <source>another run is writing into the output folder %1</source>
+        <translation>een andere sortering schrijft in de uitvoermap %1</translation>
+    </message>
+    <message>
+        <source>another run, %1 (process %2), is writing into the output folder %3</source>
+        <translation>een andere sortering, %1 (proces %2), schrijft in de uitvoermap %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
+        <translation>Er is niets geschreven. Klik opnieuw op Sorteren zodra die sortering klaar is, of kies een andere uitvoermap in de lijst.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
+        <translation>Er is niets geschreven. Start opnieuw zodra die sortering klaar is, of geef met --output-dir een andere uitvoermap op.</translation>
+    </message>
+    <message>
+        <source>One transaction already in %1 was left out.</source>
+        <translation>Eén transactie die al in %1 stond, is weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1 transactions already in %2 were left out.</source>
+        <translation>%1 transacties die al in %2 stonden, zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1: ended before writing, as asked; no security file was written</source>
+        <translation>%1: zoals gevraagd gestopt vóór het schrijven; er is geen effectbestand geschreven</translation>
+    </message>
+    <message>
+        <source>; %1 transactions already there left out</source>
+        <translation>; %1 al aanwezige transacties weggelaten</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 van %3</translation>
+    </message>
+    <message>
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
+        <translation>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %1 transacties in %2 bestanden (%3).</translation>
+    </message>
+    <message>
+        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
+        <translation>Waarschijnlijk heeft een eerdere sortering van deze export ze toegevoegd, of van een export die ermee overlapt. Laat ze weg om elke transactie één keer te houden. Voeg ze alleen allemaal toe als het nieuwe transacties zijn die op elkaar lijken: dezelfde aankoop in twee rekeningen, bijvoorbeeld.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>%1 transacties staan al in de effectbestanden waaraan ze worden toegevoegd (%2), en worden opnieuw toegevoegd; --skip-duplicates laat ze weg</translation>
+    </message>
+    <message>
+        <source>waiting for another run to finish writing into %1</source>
+        <translation>wacht tot een andere sortering klaar is met schrijven in %1</translation>
+    </message>
+    <message>
+        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
+        <translation>wacht tot een andere sortering, %1 (proces %2), klaar is met schrijven in %3</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -666,6 +726,18 @@
     <message>
         <source>QIF files:</source>
         <translation>QIF-bestanden:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave them out</source>
+        <translation>&amp;Weglaten</translation>
+    </message>
+    <message>
+        <source>&amp;Append them all</source>
+        <translation>&amp;Alle toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;End the run</source>
+        <translation>&amp;Stoppen</translation>
     </message>
 </context>
 </TS>

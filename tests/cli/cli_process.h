@@ -42,6 +42,8 @@ public:
   CliProcess& operator=(const CliProcess&) = delete;
 
   pid_t pid() const { return pid_; }
+  /// The file its standard error goes to, to watch while it runs.
+  std::string ErrorPath() const { return captures_ / "err"; }
   /// Waits for the companion to end.
   CliResult Wait();
   /// Waits for the companion to end, at most `limit`; after that ends it

@@ -685,7 +685,6 @@ TEST_F(CliTest, InterruptStopsARunWaitingForAPipeThatNobodyWrites) {
                 kClosingBlock);
 }
 
-// A sparse file of 4 GiB of zero bytes: one line without an end.
 // What a terminal shows of the companion's runs: the last line each run's
 // progress line became, one per run.
 std::vector<std::string> LastLinesOnATerminal(const std::vector<std::string>& args,
@@ -740,6 +739,82 @@ TEST_F(CliTest, OnATerminalEachRunEndsWithWhatItDid) {
             std::vector<std::string>{"a.qif: 2 security files written into " + root_ + "/out"});
 }
 
+// Appending an export a second time: by default every record is appended
+// again, with a warning that names the files; --skip-duplicates leaves the
+// records already there out, and the log says so.
+TEST_F(CliTest, RecordsAlreadyThereAreWarnedOfOrLeftOut) {
+  const std::vector<std::string> append = {"--append", "--output-dir", "out", "a.qif"};
+  ASSERT_EQ(RunCli(append, root_).err, "");
+  const std::string acme = ReadFile(dir_ / "out/AcmeFund.qif");
+
+  std::vector<std::string> skipping = append;
+  skipping.insert(skipping.begin(), "--skip-duplicates");
+  const CliResult skipped = RunCli(skipping, root_);
+  EXPECT_EQ(skipped.status, 0);
+  EXPECT_EQ(skipped.err, "");
+  EXPECT_EQ(ReadFile(dir_ / "out/AcmeFund.qif"), acme);
+  EXPECT_NE(ReadFile(dir_ / "out/a.log").find("     Left out 1 transaction already in "
+                                               "AcmeFund.qif\r\n"),
+            std::string::npos);
+
+  const CliResult warned = RunCli(append, root_);
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_EQ(warned.err, "kxcorvane-cli: a.qif: warning: 2 transactions are already in the "
+                        "security files they are appended to (AcmeFund.qif: 1 of 1, "
+                        "BetaCorp.qif: 1 of 1), and are appended again; --skip-duplicates "
+                        "leaves them out\n");
+  EXPECT_EQ(ReadFile(dir_ / "out/AcmeFund.qif"), acme + kAcmeRecord);
+}
+
+// While one companion reads a pipe nobody writes to, with its files open,
+// a second one into the same folder waits, saying so; once the first ends,
+// it runs, and their log blocks follow each other whole. A killed run holds
+// no folder.
+TEST_F(CliTest, OneRunAtATimeWritesIntoAFolder) {
+  fs::create_directories(dir_ / "one");
+  fs::create_directories(dir_ / "two");
+  ASSERT_EQ(::mkfifo((dir_ / "one/x.qif").c_str(), 0600), 0);
+  WriteFile(dir_ / "two/x.qif", kInput);
+  CliProcess first({"--append", "--output-dir", "out", "one/x.qif"}, root_);
+  const pid_t firstProcess = first.pid();
+  ASSERT_TRUE(WaitForText(dir_ / "out/x.log", "OutFilePath="));
+  CliProcess second({"--append", "--output-dir", "out", "two/x.qif"}, root_);
+  ASSERT_TRUE(WaitForText(second.ErrorPath(), "waiting"));
+  {
+    CliProcess interrupted({"--output-dir", "out", "a.qif"}, root_);
+    ASSERT_TRUE(WaitForText(interrupted.ErrorPath(), "waiting"));
+    ::kill(interrupted.pid(), SIGINT);
+    EXPECT_EQ(interrupted.WaitAtMost(kHangLimit).status, 130) << "Ctrl-C ends the wait";
+    EXPECT_FALSE(fs::exists(dir_ / "out/a.log"));
+  }
+  const int pipe = OpenPipeForWriting(dir_ / "one/x.qif");
+  ::close(pipe);
+  EXPECT_EQ(first.WaitAtMost(kHangLimit).status, 0);
+  const CliResult waited = second.WaitAtMost(kHangLimit);
+
+  EXPECT_EQ(waited.status, 0);
+  EXPECT_EQ(waited.err, "kxcorvane-cli: x.qif: waiting for another run, kxcorvane-cli (process " +
+                            std::to_string(firstProcess) + "), to finish writing into " + root_ +
+                            "/out\n");
+  EXPECT_EQ(LogWithoutTimes(dir_ / "out/x.log"),
+            Header(root_ + "/one/x.qif", root_ + "/out (Appending)") +
+                "Lines: 0\tTrans: 0\tSec: 0\r\n" + kResultsHeading + kClosingBlock +
+                Header(root_ + "/two/x.qif", root_ + "/out (Appending)") +
+                "Lines: 18\tTrans: 2\tSec: 2\r\n" + kResultsHeading +
+                "  1  AcmeFund               AcmeFund.qif            1\r\n"
+                "  2  BetaCorp               BetaCorp.qif            1\r\n" +
+                kClosingBlock);
+
+  CliProcess killed({"--output-dir", "out", "one/x.qif"}, root_);
+  ASSERT_TRUE(WaitForText(dir_ / "out/x.log", "one/x.qif\r\nOutFilePath= " + root_ + "/out\r\n"));
+  ::kill(killed.pid(), SIGKILL);
+  killed.Wait();
+  const CliResult after = RunCli({"--output-dir", "out", "a.qif"}, root_);
+  EXPECT_EQ(after.status, 0);
+  EXPECT_EQ(after.err, "");
+}
+
+// A sparse file of 4 GiB of zero bytes: one line without an end.
 TEST_F(CliTest, AHugeFileWithoutLineEndsIsRefusedInBoundedMemory) {
   const std::string huge = dir_ / "huge.qif";
   WriteFile(huge, "");

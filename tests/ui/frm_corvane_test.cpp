@@ -1,5 +1,6 @@
 #include "drive_list.h"
 #include "folder_list.h"
+#include "folder_lock.h"
 #include "frm_corvane.h"
 #include "keyed_status_bar.h"
 #include "run_fixture.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 namespace {
@@ -462,6 +464,65 @@ TEST_F(WindowRunTest, AFileThatFileManagersHideSaysSo) {
                            "hidden files."));
   EXPECT_FALSE(Grid()->CellData(0, 1, Qt::DecorationRole).isNull());
   EXPECT_TRUE(Grid()->CellData(1, 1, Qt::ToolTipRole).isNull());
+}
+
+// Appending the same export again asks once, before any file is written,
+// and leaving the records out keeps every file as it was; appending them
+// all is still one click away.
+TEST_F(WindowRunTest, AppendingAnExportAgainAsksOnceAndLeavesItsRecordsOutByDefault) {
+  UseInput(InvestmentInput(2));
+  Find<QCheckBox>("OptAppend")->setChecked(true);
+  Click("cmdRun");
+  EXPECT_TRUE(desktop.questions.empty()) << "nothing was there yet";
+  const std::string fund1 = ReadFile(data / "Fund1.qif");
+
+  Click("cmdRun");
+  ASSERT_EQ(desktop.questions.size(), 1u);
+  const ui::BoxQuestion& question = desktop.questions[0];
+  EXPECT_EQ(question.text, QStringLiteral("Some of this run's transactions are already in the "
+                                          "security files it appends to: 2 transactions in 2 "
+                                          "files (Fund1.qif: 1 of 1)."));
+  EXPECT_TRUE(question.explanation.contains(QStringLiteral("the same purchase made in two accounts")));
+  EXPECT_EQ(question.answers, QStringList({QStringLiteral("&Leave them out"),
+                                           QStringLiteral("&Append them all"),
+                                           QStringLiteral("&End the run")}));
+  EXPECT_EQ(question.preferred, 0);
+  EXPECT_EQ(question.cancel, 2);
+  EXPECT_EQ(ReadFile(data / "Fund1.qif"), fund1);
+  EXPECT_EQ(CountOf(Log(), "Left out 1 transaction already in Fund1.qif"), 1);
+  EXPECT_EQ(Grid()->CellData(0, 1, Qt::ToolTipRole).toString(),
+            QStringLiteral("One transaction already in Fund1.qif was left out."));
+  EXPECT_EQ(Panel("Sorted"), QStringLiteral("QIF files: 2"));
+
+  desktop.answer = 1;
+  Click("cmdRun");
+  EXPECT_EQ(ReadFile(data / "Fund1.qif"), fund1 + Qif({"D1/1'24", "NBuy", "YFund 1", "Q10", "^"}));
+  desktop.answer = 2;
+  Click("cmdRun");
+  EXPECT_EQ(CountOf(ReadFile(data / "Fund1.qif"), "D1/1'24"), 2) << "the run ended unwritten";
+}
+
+// While another run writes into the output folder, the window's run does
+// not open its files: it says which run, and writes nothing.
+TEST_F(WindowRunTest, ARunIntoAFolderAnotherRunWritesIntoIsRefused) {
+  UseInput(InvestmentInput(1));
+  FolderLock other;
+  ASSERT_EQ(other.TryLock(data.string()), FolderLock::Outcome::Held);
+  Click("cmdRun");
+
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Error 75 Folder in use\nin OpenFiles module."));
+  EXPECT_TRUE(desktop.messages[0].explanation.startsWith(
+      Q("Another run, " + FolderLock::HolderOf(data.string()).program + " (process " +
+        std::to_string(::getpid()) + "), is writing into the output folder " + data.string() +
+        ".\n\nNothing was written.")))
+      << desktop.messages[0].explanation.toStdString();
+  EXPECT_FALSE(fs::exists(data / "in.log"));
+  EXPECT_FALSE(fs::exists(data / "Fund1.qif"));
+
+  other.Release();
+  Click("cmdRun");
+  EXPECT_TRUE(fs::exists(data / "Fund1.qif")) << "the lock ends with its holder";
 }
 
 TEST_F(WindowRunTest, ARunWithNoInputChosenSaysToChooseOne) {
