@@ -1,6 +1,9 @@
 // Measures whole-history exports, far past the described limits, sorted by
 // kxcorvane-cli --no-limits: time against the awk floor on the same file,
 // peak memory against the input's size, and how both grow with the input.
+// Then the largest appended a second time into the folder of its first run,
+// where every record is already there, beside appending it into an empty
+// folder: what finding the records already there costs.
 // Prints figures; asserts nothing.
 //
 //   kxcorvane-history-bench [--cli PATH] [--runs N]
@@ -48,6 +51,60 @@ Figures Measure(const Options& options, const fs::path& work, const std::string&
   return {Median(cliTimes), Median(awkTimes), peakKiB / 1024.0};
 }
 
+struct AppendFigures {
+  double ms, peakMB;
+};
+
+// Appends `input` with `flags` into a copy of `before` (an empty folder when
+// it is ""), made anew for each run.
+AppendFigures MeasureAppend(const Options& options, const fs::path& work, const std::string& input,
+                            const fs::path& before, const std::vector<std::string>& flags) {
+  std::vector<double> times;
+  long peakKiB = 0;
+  for (int run = 0; run < options.runs; ++run) {
+    const fs::path out = work / "append";
+    fs::remove_all(out);
+    if (before.empty())
+      fs::create_directories(out);
+    else
+      fs::copy(before, out);
+    std::vector<std::string> argv = {options.cli, "--no-limits", "--append"};
+    argv.insert(argv.end(), flags.begin(), flags.end());
+    argv.insert(argv.end(), {"--output-dir", out.string(), input});
+    const ChildResult c = RunChild(argv);
+    if (c.status != 0)
+      std::fprintf(stderr, "kxcorvane-cli exited with status %d\n", c.status);
+    times.push_back(c.seconds * 1000);
+    peakKiB = std::max(peakKiB, c.peakKiB);
+  }
+  fs::remove_all(work / "append");
+  return {Median(times), peakKiB / 1024.0};
+}
+
+void AppendAgain(const Options& options, const fs::path& work) {
+  const WholeHistory history = WholeHistoryInput(kSizes[std::size(kSizes) - 1]);
+  const std::string input = (work / "history.qif").string();
+  std::ofstream(input, std::ios::binary) << history.text;
+  const fs::path earlier = work / "earlier";
+  fs::create_directories(earlier);
+  RunChild({options.cli, "--no-limits", "--output-dir", earlier.string(), input});
+  const double inputMB = double(history.text.size()) / (1024 * 1024);
+
+  const AppendFigures empty = MeasureAppend(options, work, input, "", {});
+  const AppendFigures skipped = MeasureAppend(options, work, input, earlier, {"--skip-duplicates"});
+  const AppendFigures again = MeasureAppend(options, work, input, earlier, {});
+  std::printf("\nThe %d-line export appended (median of %d runs)\n", history.lines, options.runs);
+  std::printf("  %-44s %9s %8s %7s\n", "", "cli ms", "peak MB", "/plain");
+  std::printf("  %-44s %9.1f %8.1f %7.2f\n", "into an empty folder", empty.ms, empty.peakMB, 1.0);
+  std::printf("  %-44s %9.1f %8.1f %7.2f\n", "again, every record already there, left out",
+              skipped.ms, skipped.peakMB, skipped.ms / empty.ms);
+  std::printf("  %-44s %9.1f %8.1f %7.2f\n", "again, every record appended a second time",
+              again.ms, again.peakMB, again.ms / empty.ms);
+  std::printf("  targets: left out <= 1.5 x plain; peak <= 3 x input + 8 MB = %.1f MB\n",
+              3 * inputMB + 8);
+  fs::remove_all(earlier);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +130,7 @@ int main(int argc, char** argv) {
                 f.cliMs * 100'000 / history.lines);
   }
   std::printf("  targets: ratio <= 0.5, peak <= 3 x input, ms/100k about constant\n");
+  AppendAgain(options, work);
   fs::remove_all(work);
   return 0;
 }

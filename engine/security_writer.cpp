@@ -10,7 +10,7 @@
 #include "run_error.h"
 #include "store.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace corvane {
 namespace {
@@ -43,47 +43,53 @@ SecurityWriter::SecurityWriter(Host& host, Store& store, FileTable& files, Proce
                                RunAccount& account)
     : host_(host), store_(store), files_(files), log_(log), account_(account) {}
 
+// One file at a time, its securities in their order: a file's records are
+// held only while its own securities are met, so memory grows with the
+// largest file, not with all of them.
 AlreadyThereReport SecurityWriter::FindRecordsAlreadyThere() {
   AlreadyThereReport report;
   report.outputFolder = store_.OutPath;
-  alreadyThere_.clear();
-  // The records of each file as it was before this run, shared by the
-  // securities whose names give that file's name.
-  std::map<std::string, HeldRecords> held;
-  std::map<std::string, FileAlreadyHolding> found;
-  std::vector<std::string> order;
   const Count count = store_.SecPayCount;
-  alreadyThere_.resize(static_cast<std::size_t>(count));
-  for (Count i = 1; i <= count; ++i) {
-    const std::string fileName = FileNameOf(store_.Securities(i).Name);
-    if (fileName.empty())
-      continue;
+  alreadyThere_.assign(static_cast<std::size_t>(count), {});
+  for (const auto& [fileName, securities] : SecuritiesByFile()) {
     const std::string path = store_.OutPath + fileName;
-    if (!held.contains(fileName) && !Main::FileExists(path))
+    if (!Main::FileExists(path))
       continue;
-    HeldRecords& records = held.try_emplace(fileName, path).first->second;
-    FileAlreadyHolding& file = found[fileName];
-    if (file.fileName.empty()) {
-      file.fileName = fileName;
-      order.push_back(fileName);
+    HeldRecords records(path);
+    FileAlreadyHolding file{fileName, 0, 0};
+    for (const Count i : securities) {
+      const Count qty = store_.Securities(i).Qty;
+      std::vector<bool>& there = alreadyThere_[static_cast<std::size_t>(i - 1)];
+      there.resize(static_cast<std::size_t>(qty));
+      for (Count k = 1; k <= qty; ++k) {
+        there[static_cast<std::size_t>(k - 1)] = records.Meet(RecordText(store_.SecTrans(i, k)));
+        file.there += there[static_cast<std::size_t>(k - 1)] ? 1 : 0;
+      }
+      file.ofRun += qty;
     }
-    const Count qty = store_.Securities(i).Qty;
-    std::vector<bool>& there = alreadyThere_[static_cast<std::size_t>(i - 1)];
-    there.resize(static_cast<std::size_t>(qty));
-    for (Count k = 1; k <= qty; ++k) {
-      there[static_cast<std::size_t>(k - 1)] = records.Meet(RecordText(store_.SecTrans(i, k)));
-      file.there += there[static_cast<std::size_t>(k - 1)] ? 1 : 0;
-      ++file.ofRun;
-    }
-  }
-  for (const std::string& fileName : order) {
-    const FileAlreadyHolding& file = found[fileName];
     if (file.there == 0)
       continue;
     report.records += file.there;
-    report.files.push_back(file);
+    report.files.push_back(std::move(file));
   }
   return report;
+}
+
+// Each file name the output stage will write, in the order of its first
+// security, with the securities it gathers.
+std::vector<std::pair<std::string, std::vector<Count>>> SecurityWriter::SecuritiesByFile() const {
+  std::vector<std::pair<std::string, std::vector<Count>>> files;
+  std::unordered_map<std::string, std::size_t> at;
+  for (Count i = 1; i <= store_.SecPayCount; ++i) {
+    std::string fileName = FileNameOf(store_.Securities(i).Name);
+    if (fileName.empty())
+      continue;
+    const auto [entry, added] = at.try_emplace(fileName, files.size());
+    if (added)
+      files.emplace_back(std::move(fileName), std::vector<Count>{});
+    files[entry->second].second.push_back(i);
+  }
+  return files;
 }
 
 const std::string& SecurityWriter::RecordText(Count transactionNumber) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -47,6 +48,7 @@ public:
 
 private:
   void WriteRecord(Count transactionNumber);
+  std::vector<std::pair<std::string, std::vector<Count>>> SecuritiesByFile() const;
   bool LeftOut(Count Idx, Count k) const;
   const std::string& RecordText(Count transactionNumber);
   void ReportFailure(SecurityFileAccount& file, MessageReport report);
