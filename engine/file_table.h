@@ -52,8 +52,8 @@ public:
   void WriteLine(int number, std::string_view text);
   /// Marks the end of a record: the lines so far may go to the file now.
   void EndRecord(int number);
-  /// Hands what was written so far to the operating system; from then on
-  /// a failure of this opening no longer takes it back.
+  /// Hands what was written so far to the operating system (see
+  /// OutputFile::Flush for what a later failure still takes back).
   void Flush(int number);
 
   /// Closes one file, completing it; closing a number that is not open does
