@@ -39,9 +39,4 @@ private:
   HKEY nextHandle_ = 1;
 };
 
-/// This desktop's registry as the About box reads it: the first lookup's
-/// key holds, as "PATH", the full path of the desktop's system information
-/// program when one is installed; nothing else is in it.
-MemoryRegistry DesktopRegistry();
-
 } // namespace corvane::ui
