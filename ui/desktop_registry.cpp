@@ -1,3 +1,4 @@
+// DesktopRegistry, the registry stand-in as this desktop fills it.
 #include "desktop_registry.h"
 
 #include <QStandardPaths>

@@ -1,3 +1,4 @@
+// DesktopRegistry, the registry stand-in filled with this desktop's system information program.
 #pragma once
 
 #include "memory_registry.h"

@@ -1,3 +1,4 @@
+// MemoryRegistry, the registry stand-in held in memory.
 #include "memory_registry.h"
 
 #include <cstring>

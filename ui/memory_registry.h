@@ -1,3 +1,4 @@
+// MemoryRegistry, the registry stand-in held in memory, as DesktopRegistry and tests fill it.
 #pragma once
 
 #include "registry.h"
