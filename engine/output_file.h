@@ -43,14 +43,16 @@ public:
   void EndRecord();
   /// Hands what was written so far to the operating system. A file
   /// appended to keeps it from then on, whatever fails later; a file written
-  /// anew still keeps its old content until the Close.
+  /// anew still keeps its old content until the Close; a pipe or device has
+  /// it for good.
   void Flush();
 
-  /// Completes the file. It is closed afterwards even when that fails, and
-  /// a failure leaves the file as it was before this opening.
+  /// Completes the file (the commit). It is closed afterwards even when that
+  /// fails, and a failure rolls back as Abandon does.
   void Close();
-  /// Closes the file and takes back what this opening wrote to it: a file
-  /// written anew keeps its old content, an appended one its old length.
+  /// Closes the file and rolls back what this opening wrote to it: a file
+  /// written anew keeps its old content, an appended one its length at the
+  /// opening or the last Flush; a pipe or device keeps what it was sent.
   /// Never fails.
   void Abandon();
 
@@ -69,8 +71,9 @@ private:
     /// Appended to, an ordinary file: its length at the opening and at each
     /// Flush is kept, and the roll-back cuts the file back to it.
     AppendWithCutBack,
-    /// Pipes, devices and names the system cannot look at: written where
-    /// they are. What reached them cannot be taken back.
+    /// Everything else (pipes, devices, names the system cannot look at or
+    /// follow to their end): written where it is. What reached it cannot be
+    /// taken back.
     WriteDirectly,
   };
 
