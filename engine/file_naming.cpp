@@ -1,3 +1,4 @@
+// Main::'s naming routines.
 #include "file_naming.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Main::'s naming routines: a security's name made into its file's name.
 #pragma once
 
 #include "guards.h"

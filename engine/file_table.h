@@ -52,19 +52,18 @@ public:
   void WriteLine(int number, std::string_view text);
   /// Marks the end of a record: the lines so far may go to the file now.
   void EndRecord(int number);
-  /// Hands what was written so far to the operating system; from then on
-  /// a failure of this opening no longer takes it back.
+  /// Hands what was written so far to the operating system (see
+  /// OutputFile::Flush for what a later failure still takes back).
   void Flush(int number);
 
   /// Closes one file, completing it; closing a number that is not open does
   /// nothing. The number is free afterwards even when the close failed, and
-  /// a failure leaves the file as it was before this opening.
+  /// a failure takes back what this opening wrote, as Abandon does.
   void Close(int number);
   /// Closes every open file; raises the first failure after closing all.
   void CloseAll();
-  /// Closes one file and takes back what this opening wrote to it: a file
-  /// written anew keeps its old content, an appended one its old length.
-  /// Never fails.
+  /// Closes one file and takes back what this opening wrote to it (see
+  /// OutputFile::Abandon). Never fails.
   void Abandon(int number);
 
   /// Removes the replacements that earlier, unfinished runs left in

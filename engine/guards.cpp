@@ -1,3 +1,4 @@
+// Int16's overflow check.
 #include "guards.h"
 
 #include "run_error.h"

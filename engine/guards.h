@@ -1,3 +1,4 @@
+// Int16, the text routines' 16-bit positions and numbers, narrowed with an overflow check.
 #pragma once
 
 #include <cstdint>

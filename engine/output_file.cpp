@@ -115,14 +115,19 @@ void CutBackByName(const std::string& path, dev_t device, ino_t inode, off_t len
 } // namespace
 
 OutputFile::~OutputFile() {
-  if (folder_ >= 0) {
+  switch (strategy_) {
+  case Strategy::ReplaceByRename:
+    // Only a Close makes the new content the file's.
     Abandon();
     return;
-  }
-  try {
-    Close();
-  } catch (const RunError&) {
-    // Nothing is left to tell at this point; what could be written was.
+  case Strategy::AppendWithCutBack:
+  case Strategy::WriteDirectly:
+    try {
+      Close();
+    } catch (const RunError&) {
+      // Nothing is left to tell at this point; what could be written was.
+    }
+    return;
   }
 }
 
@@ -171,7 +176,9 @@ void OutputFile::OpenInPlace(const std::string& path, bool append, const HeldOpe
   path_ = path;
   device_ = info.st_dev;
   inode_ = info.st_ino;
-  keptLength_ = append && S_ISREG(info.st_mode) ? info.st_size : -1;
+  const bool cutBack = append && S_ISREG(info.st_mode);
+  strategy_ = cutBack ? Strategy::AppendWithCutBack : Strategy::WriteDirectly;
+  keptLength_ = cutBack ? info.st_size : 0;
 }
 
 void OutputFile::OpenReplacement(const std::string& target, const struct stat* existing,
@@ -214,10 +221,10 @@ void OutputFile::OpenReplacement(const std::string& target, const struct stat* e
   path_ = target;
   device_ = info.st_dev;
   inode_ = info.st_ino;
+  strategy_ = Strategy::ReplaceByRename;
   folder_ = folder;
   name_ = name;
   replacement_ = replacement;
-  keptLength_ = -1;
 }
 
 bool OutputFile::Is(dev_t device, ino_t inode) const {
@@ -238,7 +245,7 @@ void OutputFile::Flush() {
   const bool wrote = !buffer_.empty();
   WriteBuffer();
   // After a write, an appending descriptor's offset is the file's end.
-  if (wrote && keptLength_ >= 0) {
+  if (wrote && strategy_ == Strategy::AppendWithCutBack) {
     const off_t end = ::lseek(fd_, 0, SEEK_CUR);
     if (end >= 0)
       keptLength_ = end;
@@ -252,12 +259,11 @@ void OutputFile::WriteBuffer() {
     if (put < 0 && errno == EINTR)
       continue;
     if (put < 0) {
-      // Part of the buffer may have reached the file; an appended file goes
-      // back to its kept length, a replacement is dropped at its close.
+      // Part of the buffer may have reached the file: taken back at once,
+      // so that the file is as it was however the caller goes on.
       const int error = errno;
       buffer_.clear();
-      if (keptLength_ >= 0)
-        static_cast<void>(::ftruncate(fd_, keptLength_));
+      RollBack();
       RaiseSystemError(error, path_);
     }
     done += static_cast<std::size_t>(put);
@@ -274,40 +280,54 @@ void OutputFile::Close() {
     Abandon();
     throw;
   }
-  const int error = PutInPlace();
+  const int error = Commit();
   CloseFolder();
   if (error != 0)
     RaiseSystemError(error, path_);
 }
 
-// Closes the file and puts a replacement in its target's place. On a
-// failure, takes back what this opening wrote and says why, else says 0.
-int OutputFile::PutInPlace() {
-  if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) {
-    const int error = errno;
-    if (folder_ >= 0)
-      ::unlinkat(folder_, replacement_.c_str(), 0);
-    else if (keptLength_ >= 0)
-      CutBackByName(path_, device_, inode_, keptLength_);
-    return error;
+// Closes the file and makes what this opening wrote the file's for good. On
+// a failure, rolls back and says why, else says 0.
+int OutputFile::Commit() {
+  int error = ::close(std::exchange(fd_, -1)) != 0 && errno != EINTR ? errno : 0;
+  switch (strategy_) {
+  case Strategy::ReplaceByRename:
+    if (error == 0 && ::renameat(folder_, replacement_.c_str(), folder_, name_.c_str()) != 0)
+      error = errno;
+    break;
+  case Strategy::AppendWithCutBack:
+  case Strategy::WriteDirectly:
+    break;
   }
-  if (folder_ >= 0 && ::renameat(folder_, replacement_.c_str(), folder_, name_.c_str()) != 0) {
-    const int error = errno;
+  if (error != 0)
+    RollBack();
+  return error;
+}
+
+// Takes back what this opening wrote, as far as its strategy can; the file
+// may be closed already. Never fails.
+void OutputFile::RollBack() {
+  switch (strategy_) {
+  case Strategy::ReplaceByRename:
     ::unlinkat(folder_, replacement_.c_str(), 0);
-    return error;
+    return;
+  case Strategy::AppendWithCutBack:
+    if (IsOpen())
+      static_cast<void>(::ftruncate(fd_, keptLength_));
+    else
+      CutBackByName(path_, device_, inode_, keptLength_);
+    return;
+  case Strategy::WriteDirectly:
+    return;
   }
-  return 0;
 }
 
 void OutputFile::Abandon() {
   if (!IsOpen())
     return;
   buffer_.clear();
-  if (keptLength_ >= 0)
-    static_cast<void>(::ftruncate(fd_, keptLength_));
+  RollBack();
   ::close(std::exchange(fd_, -1));
-  if (folder_ >= 0)
-    ::unlinkat(folder_, replacement_.c_str(), 0);
   CloseFolder();
 }
 

@@ -10,20 +10,11 @@
 namespace corvane {
 
 /// One file the run writes, and what it leaves the user holding when
-/// something fails:
-/// - Written anew, an ordinary file's new content goes beside it under a
-///   replacement's name (the file's name followed by
-///   ".kxcorvane-<process number>.tmp", so that a user who finds one knows
-///   whose it is) and takes the file's place only when Close has written
-///   all of it; until then, and after any failure, the old file stays as it
-///   was. A link keeps being a link to the file it names. Pipes and devices
-///   are written directly.
-/// - Appended to, an ordinary file's length at the opening and at each
-///   Flush is remembered; a failed write or close cuts the file back to it.
-/// - Lines reach the file only at a Flush, at an EndRecord and at the
-///   Close, so what a killed process leaves ends after whole records.
-/// The replacement is made, put in place or removed through its folder, so
-/// its longer name never makes a path too long where the file's own is not.
+/// something fails. Each opening writes its file one of three ways (see
+/// Strategy), fixed when it opens: a Close commits what it wrote, a failure
+/// or an Abandon rolls it back, each as that way allows.
+/// Lines reach the file only at a Flush, at an EndRecord and at the Close,
+/// so what a killed process leaves ends after whole records.
 /// Failures raise RunError.
 class OutputFile {
 public:
@@ -33,8 +24,8 @@ public:
   OutputFile() = default;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
-  /// Completes a file appended to; a file written anew and never closed is
-  /// dropped, its old content kept.
+  /// Completes a file appended to or written directly; a file written anew
+  /// and never closed is dropped, its old content kept.
   ~OutputFile();
 
   /// Opens `path` to write it anew, or (`append`) after its end. A folder is
@@ -50,38 +41,63 @@ public:
   void WriteLine(std::string_view text);
   /// Marks the end of a record: the lines so far may go to the file now.
   void EndRecord();
-  /// Hands what was written so far to the operating system; from then on
-  /// a failure of this opening no longer takes it back.
+  /// Hands what was written so far to the operating system. A file
+  /// appended to keeps it from then on, whatever fails later; a file written
+  /// anew still keeps its old content until the Close; a pipe or device has
+  /// it for good.
   void Flush();
 
-  /// Completes the file. It is closed afterwards even when that fails, and
-  /// a failure leaves the file as it was before this opening.
+  /// Completes the file (the commit). It is closed afterwards even when that
+  /// fails, and a failure rolls back as Abandon does.
   void Close();
-  /// Closes the file and takes back what this opening wrote to it: a file
-  /// written anew keeps its old content, an appended one its old length.
+  /// Closes the file and rolls back what this opening wrote to it: a file
+  /// written anew keeps its old content, an appended one its length at the
+  /// opening or the last Flush; a pipe or device keeps what it was sent.
   /// Never fails.
   void Abandon();
 
 private:
+  /// How one opening writes its file.
+  enum class Strategy {
+    /// Written anew, an ordinary file (or one that is not there yet): the new
+    /// content goes beside it under a replacement's name (the file's name
+    /// followed by ".kxcorvane-<process number>.tmp", so that a user who
+    /// finds one knows whose it is). The commit renames it onto the file;
+    /// the roll-back removes it, and the old file stays as it was. A link
+    /// keeps being a link to the file it names. The replacement is made, put
+    /// in place or removed through its folder, so its longer name never
+    /// makes a path too long where the file's own is not.
+    ReplaceByRename,
+    /// Appended to, an ordinary file: its length at the opening and at each
+    /// Flush is kept, and the roll-back cuts the file back to it.
+    AppendWithCutBack,
+    /// Everything else (pipes, devices, names the system cannot look at or
+    /// follow to their end): written where it is. What reached it cannot be
+    /// taken back.
+    WriteDirectly,
+  };
+
   void OpenInPlace(const std::string& path, bool append, const HeldOpen& heldOpen);
   void OpenReplacement(const std::string& target, const struct stat* existing,
                        const HeldOpen& heldOpen);
   void WriteBuffer();
-  int PutInPlace();
+  int Commit();
+  void RollBack();
   void CloseFolder();
 
   int fd_ = -1;
+  Strategy strategy_ = Strategy::WriteDirectly;
   /// The file as opened; written anew, the final target of its links.
   std::string path_;
   dev_t device_ = 0;
   ino_t inode_ = 0;
-  /// Written anew to an ordinary file: the folder both names are in, the
-  /// file's own name and the replacement's, until the close.
+  /// ReplaceByRename: the folder both names are in (until the close), the
+  /// file's own name and the replacement's.
   int folder_ = -1;
   std::string name_;
   std::string replacement_;
-  /// Appended to an ordinary file: the length a failure cuts it back to.
-  off_t keptLength_ = -1;
+  /// AppendWithCutBack: the length a roll-back cuts the file back to.
+  off_t keptLength_ = 0;
   std::string buffer_;
   /// Asked once: every replacement's name carries it, and asking costs a
   /// system call.

@@ -1,3 +1,4 @@
+// Main::'s path routines.
 #include "paths.h"
 
 #include "guards.h"

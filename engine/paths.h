@@ -1,3 +1,4 @@
+// Main::'s path routines: a path's file and folder parts, the log's name, FileExists.
 #pragma once
 
 #include <string>

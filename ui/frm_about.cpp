@@ -1,3 +1,4 @@
+// frmAbout, the About box: its layout in twips, Form_Load's texts, System Info.
 #include "frm_about.h"
 
 #include "desktop.h"

@@ -1,3 +1,4 @@
+// frmAbout, the About box; GetKeyValue reads the registry stand-in for it.
 #pragma once
 
 #include "registry.h"

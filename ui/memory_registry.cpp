@@ -1,7 +1,6 @@
+// MemoryRegistry, the registry stand-in held in memory.
 #include "memory_registry.h"
 
-#include <QStandardPaths>
-#include <QStringList>
 #include <cstring>
 
 namespace corvane::ui {
@@ -43,32 +42,6 @@ long MemoryRegistry::RegQueryValueEx(HKEY key, const std::string& name, std::uin
 
 long MemoryRegistry::RegCloseKey(HKEY key) {
   return open_.erase(key) == 1 ? kErrorSuccess : kErrorInvalidHandle;
-}
-
-namespace {
-
-// The system information programs of the common Linux desktops, the most
-// telling first.
-const QStringList kSystemInfoPrograms = {
-    QStringLiteral("kinfocenter"),          QStringLiteral("hardinfo2"),
-    QStringLiteral("hardinfo"),             QStringLiteral("gnome-system-monitor"),
-    QStringLiteral("mate-system-monitor"),  QStringLiteral("xfce4-taskmanager"),
-    QStringLiteral("lxtask")};
-
-} // namespace
-
-MemoryRegistry DesktopRegistry() {
-  MemoryRegistry registry;
-  for (const QString& program : kSystemInfoPrograms) {
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty())
-      continue;
-    // Stored as a string value is: with its terminating NUL.
-    registry.SetValue(kHkeyLocalMachine, kSysInfoKey, kSysInfoValue, kRegSz,
-                      path.toStdString() + '\0');
-    break;
-  }
-  return registry;
 }
 
 } // namespace corvane::ui

@@ -1,3 +1,4 @@
+// MemoryRegistry, the registry stand-in held in memory, as DesktopRegistry and tests fill it.
 #pragma once
 
 #include "registry.h"
@@ -38,10 +39,5 @@ private:
   std::map<HKEY, Key> open_;
   HKEY nextHandle_ = 1;
 };
-
-/// This desktop's registry as the About box reads it: the first lookup's
-/// key holds, as "PATH", the full path of the desktop's system information
-/// program when one is installed; nothing else is in it.
-MemoryRegistry DesktopRegistry();
 
 } // namespace corvane::ui

@@ -1,7 +1,7 @@
 #include "qt_desktop.h"
 
 #include "frm_about.h"
-#include "memory_registry.h"
+#include "desktop_registry.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -57,6 +57,17 @@ int ExplanationWidth(const QString& explanation) {
   return std::min(widest, kReadingColumns * metrics.averageCharWidth());
 }
 
+// The label that shows the box's informative text, found by what it shows
+// rather than by a name the box gives it inside. The box makes it after the
+// label of its main text, so it is the last to hold that text.
+QLabel* InformativeLabel(const QMessageBox& box) {
+  const QList<QLabel*> labels = box.findChildren<QLabel*>();
+  const auto found = std::find_if(labels.rbegin(), labels.rend(), [&box](const QLabel* label) {
+    return label->text() == box.informativeText();
+  });
+  return found == labels.rend() ? nullptr : *found;
+}
+
 // Keeps `grid` at least `width` wide from `column` on, below its rows.
 void HoldWidth(QGridLayout* grid, int column, int width) {
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
@@ -81,7 +92,9 @@ std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, const BoxMessage& mes
   if (grid == nullptr)
     return box;
   HoldWidth(grid, 0, TitleBarWidth(message.title));
-  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  if (message.explanation.isEmpty())
+    return box;
+  QLabel* label = InformativeLabel(*box);
   if (label == nullptr)
     return box;
   // Paths may hold anything, "<b>" too: never taken for markup.

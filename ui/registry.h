@@ -1,3 +1,4 @@
+// The registry stand-in: where the About box looks up the system information program.
 #pragma once
 
 #include <cstdint>

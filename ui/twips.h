@@ -1,3 +1,4 @@
+// Twips, the unit (1/1440 inch) the windows' layouts are given in, as screen pixels.
 #pragma once
 
 #include <QRect>

@@ -318,31 +318,51 @@ bool WaitUntilWaitingForInput(pid_t pid) {
 
 constexpr std::chrono::seconds kHangLimit{20};
 
-// The writer sends the whole input and then stalls with the pipe open, so
-// the run waits for more; Ctrl-C stops it there, and the next input is not
-// started.
-TEST_F(CliTest, InterruptStopsARunWhoseInputStallsAndStartsNoOther) {
-  ASSERT_EQ(::mkfifo((dir_ / "slow.qif").c_str(), 0600), 0);
-  CliProcess cli({"--output-dir", "out", "slow.qif", "a.qif"}, root_);
-  const int pipe = OpenPipeForWriting(dir_ / "slow.qif");
-  ASSERT_GE(pipe, 0) << "the companion never opened its input";
-  const std::string lines = kInput;
-  ASSERT_EQ(::write(pipe, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
-  int unread = 1;
-  while (::ioctl(pipe, FIONREAD, &unread) == 0 && unread > 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(WaitUntilWaitingForInput(cli.pid()));
-  ::kill(cli.pid(), SIGINT);
-  const CliResult result = cli.WaitAtMost(kHangLimit);
-  ::close(pipe);
+// Ctrl-C stops a run that waits for its input, a named pipe: nobody ever
+// writes to it, or its writer sends the whole input and then stalls with
+// the pipe open. The run ends as any stopped run does, and the next input
+// is not started.
+TEST_F(CliTest, InterruptStopsARunWaitingForItsInputAndStartsNoOther) {
+  struct Case {
+    const char* name;
+    bool writer;
+    const char* counters;
+  };
+  const Case cases[] = {
+      {"silent", false, "Lines: 0\tTrans: 0\tSec: 0\r\n"},
+      {"slow", true, "Lines: 18\tTrans: 2\tSec: 2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string input = std::string(c.name) + ".qif";
+    const std::string log = dir_ / ("out/" + std::string(c.name) + ".log");
+    ASSERT_EQ(::mkfifo((dir_ / input).c_str(), 0600), 0);
+    CliProcess cli({"--output-dir", "out", input, "a.qif"}, root_);
+    int pipe = -1;
+    if (c.writer) {
+      pipe = OpenPipeForWriting(dir_ / input);
+      ASSERT_GE(pipe, 0) << "the companion never opened its input";
+      const std::string lines = kInput;
+      ASSERT_EQ(::write(pipe, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+      int unread = 1;
+      while (::ioctl(pipe, FIONREAD, &unread) == 0 && unread > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ASSERT_TRUE(WaitUntilWaitingForInput(cli.pid()));
+    } else {
+      ASSERT_TRUE(WaitForText(log, "OutFilePath="));
+    }
+    ::kill(cli.pid(), SIGINT);
+    const CliResult result = cli.WaitAtMost(kHangLimit);
+    if (pipe >= 0)
+      ::close(pipe);
 
-  EXPECT_EQ(result.status, 130);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(LogWithoutTimes(dir_ / "out/slow.log"),
-            Header(root_ + "/slow.qif", root_ + "/out") + "Lines: 18\tTrans: 2\tSec: 2\r\n" +
-                kClosingBlock);
-  EXPECT_FALSE(fs::exists(dir_ / "out/AcmeFund.qif"));
-  EXPECT_FALSE(fs::exists(dir_ / "out/a.log"));
+    EXPECT_EQ(result.status, 130);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(LogWithoutTimes(log),
+              Header(root_ + "/" + input, root_ + "/out") + c.counters + kClosingBlock);
+    EXPECT_FALSE(fs::exists(dir_ / "out/AcmeFund.qif"));
+    EXPECT_FALSE(fs::exists(dir_ / "out/a.log"));
+  }
 }
 
 TEST_F(CliTest, ShortHelpIsTheHelp) {
@@ -669,20 +689,6 @@ TEST_F(CliTest, ARunThatFindsNoInvestmentTransactionWarnsButSucceeds) {
     EXPECT_EQ(result.err, NoInvestmentWarning("bank.qif", root_ + "/bank.qif"));
   }
   EXPECT_EQ(FilesIn(dir_ / "out"), std::set<std::string>{"bank.log"});
-}
-
-TEST_F(CliTest, InterruptStopsARunWaitingForAPipeThatNobodyWrites) {
-  ASSERT_EQ(::mkfifo((dir_ / "silent.qif").c_str(), 0600), 0);
-  CliProcess cli({"--output-dir", "out", "silent.qif"}, root_);
-  ASSERT_TRUE(WaitForText(dir_ / "out/silent.log", "OutFilePath="));
-  ::kill(cli.pid(), SIGINT);
-  const CliResult result = cli.WaitAtMost(kHangLimit);
-
-  EXPECT_EQ(result.status, 130);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(LogWithoutTimes(dir_ / "out/silent.log"),
-            Header(root_ + "/silent.qif", root_ + "/out") + "Lines: 0\tTrans: 0\tSec: 0\r\n" +
-                kClosingBlock);
 }
 
 // What a terminal shows of the companion's runs: the last line each run's

@@ -9,7 +9,8 @@ namespace {
 TEST(GetFilePathTest, GivesTheTextBeforeTheLastSlash) {
   const std::pair<const char*, const char*> cases[] = {
       {"/Money/Inv/inv.qif", "/Money/Inv"},
-      {"/inv.qif", ""}, // a file in the root folder: the folder list opens "/"
+      {"/inv.qif", "/"}, // a file in the root folder: the root, as FolderOf gives
+      {"/", "/"},
       {"inv.qif", "inv.qif"},
       {"/Money/", "/Money"},
       {"", ""},

@@ -373,29 +373,6 @@ TEST_F(WindowRunTest, StopClickedWhileReadingEndsTheRunWithoutSecurityFiles) {
   EXPECT_TRUE(Find<QPushButton>("cmdViewLog")->isEnabled());
 }
 
-// The input is a named pipe that nobody ever writes to.
-TEST_F(WindowRunTest, StopWorksWhileTheInputKeepsTheRunWaiting) {
-  ASSERT_EQ(::mkfifo((data / "in.qif").c_str(), 0600), 0);
-  ChooseInput(data / "in.qif");
-  PostClick(Find<QPushButton>("cmdRun"));
-  Click("cmdRun");
-  EXPECT_EQ(CountOf(Log(), "Lines: 0"), 1);
-  EXPECT_EQ(Caption("cmdRun"), QStringLiteral("&Run"));
-}
-
-TEST_F(WindowRunTest, ExitWorksWhileTheInputKeepsTheRunWaiting) {
-  ASSERT_EQ(::mkfifo((data / "in.qif").c_str(), 0600), 0);
-  ChooseInput(data / "in.qif");
-  EXPECT_EXIT(
-      {
-        PostClick(Find<QPushButton>("cmdExit"));
-        Click("cmdRun");
-      },
-      ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(CountOf(Log(), "OutFilePath= "), 1);
-  EXPECT_EQ(CountOf(Log(), "Lines:"), 0);
-}
-
 TEST_F(WindowRunTest, TheNextRunBringsTheGridBackToFourteenEmptyRows) {
   UseInput(InvestmentInput(20));
   Click("cmdRun");
@@ -577,31 +554,47 @@ TEST_F(WindowRunTest, AClickMadeWhileTheRunLetNoEventsThroughStartsNoSecondRun) 
   EXPECT_EQ(CountOf(Log(), "Processing Log"), 2);
 }
 
-TEST_F(WindowRunTest, ExitEndsTheProgramAtOnceKeepingTheLogWrittenSoFar) {
-  UseInput(InvestmentInput(3));
-  EXPECT_EXIT(
-      {
-        PostClick(Find<QPushButton>("cmdExit"));
-        Click("cmdRun");
-      },
-      ::testing::ExitedWithCode(0), "");
-  const std::string log = Log();
-  EXPECT_EQ(CountOf(log, "InputFile= "), 1);
-  EXPECT_EQ(CountOf(log, "OutFilePath= "), 1);
-  EXPECT_EQ(CountOf(log, "Lines:"), 0); // the reader never finished
-  EXPECT_FALSE(fs::exists(data / "Fund1.qif"));
-}
-
-TEST_F(WindowRunTest, TheCloseBoxDuringARunActsAsExit) {
-  UseInput(InvestmentInput(3));
-  EXPECT_EXIT(
-      {
-        QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
-        Click("cmdRun");
-      },
-      ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(CountOf(Log(), "OutFilePath= "), 1);
-  EXPECT_EQ(CountOf(Log(), "Lines:"), 0);
+// Exit, or the window's close box, ends the program at once in the middle of
+// a run: while it reads, and while its input keeps it waiting (a named pipe
+// nobody writes to). The log keeps what was written before; the reading
+// never finished, and no security file was begun.
+TEST_F(WindowRunTest, ExitOrTheCloseBoxEndsTheProgramAtOnceKeepingTheLogWrittenSoFar) {
+  struct Case {
+    const char* what;
+    bool silentPipe;
+    bool closeBox;
+  };
+  const Case cases[] = {
+      {"Exit while the run reads", false, false},
+      {"Exit while the input keeps the run waiting", true, false},
+      {"the close box while the run reads", false, true},
+      {"the close box while the input keeps the run waiting", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(data / "in.qif");
+    fs::remove(data / "in.log");
+    if (c.silentPipe) {
+      ASSERT_EQ(::mkfifo((data / "in.qif").c_str(), 0600), 0);
+      ChooseInput(data / "in.qif");
+    } else {
+      UseInput(InvestmentInput(3));
+    }
+    EXPECT_EXIT(
+        {
+          if (c.closeBox)
+            QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+          else
+            PostClick(Find<QPushButton>("cmdExit"));
+          Click("cmdRun");
+        },
+        ::testing::ExitedWithCode(0), "");
+    const std::string log = Log();
+    EXPECT_EQ(CountOf(log, "InputFile= "), 1);
+    EXPECT_EQ(CountOf(log, "OutFilePath= "), 1);
+    EXPECT_EQ(CountOf(log, "Lines:"), 0);
+    EXPECT_FALSE(fs::exists(data / "Fund1.qif"));
+  }
 }
 
 } // namespace

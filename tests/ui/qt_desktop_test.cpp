@@ -11,6 +11,19 @@
 namespace corvane {
 namespace {
 
+// The one label of `box` that shows `text`; none when there is none or more.
+const QLabel* LabelShowing(const QMessageBox& box, const QString& text) {
+  const QLabel* found = nullptr;
+  for (const QLabel* label : box.findChildren<QLabel*>()) {
+    if (label->text() != text)
+      continue;
+    if (found != nullptr)
+      return nullptr;
+    found = label;
+  }
+  return found;
+}
+
 // The box is built as the program shows it, and looked at without ever
 // waiting for a person: shown, measured, closed. Its texts are shorter
 // than its title, which alone decides its width.
@@ -25,7 +38,7 @@ TEST(MessageBoxTest, ShowsTheTextsAsGivenAndIsWideEnoughForItsTitle) {
   EXPECT_EQ(box->windowTitle(), message.title);
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->informativeText(), message.explanation);
-  const auto* explanation = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  const QLabel* explanation = LabelShowing(*box, message.explanation);
   ASSERT_NE(explanation, nullptr);
   EXPECT_EQ(explanation->textFormat(), Qt::PlainText) << "a path is never taken for markup";
 
@@ -46,7 +59,7 @@ TEST(MessageBoxTest, AnExplanationsLineOfUpToEightyCharactersStaysWhole) {
       nullptr, {QStringLiteral("Error 6"), MessageIcon::Critical, QStringLiteral("KXCorvane"),
                 QStringLiteral("To sort it, run:\n") + command});
   box->show();
-  const auto* explanation = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  const QLabel* explanation = LabelShowing(*box, QStringLiteral("To sort it, run:\n") + command);
   ASSERT_NE(explanation, nullptr);
   EXPECT_GE(explanation->width(), QFontMetrics(explanation->font()).horizontalAdvance(command));
   box->close();
