@@ -34,11 +34,21 @@ public:
                                                 const QString& offered) = 0;
   /// A modal message with an OK button.
   virtual void ShowMessage(QWidget* owner, const BoxMessage& message) = 0;
+  /// A modal message with a button for each of `choices` and a Close
+  /// button; the index of the choice taken, or nothing when it was closed.
+  virtual std::optional<int> AskChoice(QWidget* owner, const BoxMessage& message,
+                                       const QStringList& choices) = 0;
   /// The program's About box, modal.
   virtual void ShowAboutBox(QWidget* owner) = 0;
   /// Opens `path` in the desktop's text editor without waiting for it;
   /// false when no editor could be started.
   virtual bool OpenInTextEditor(const QString& path) = 0;
+  /// Opens `folder` in the desktop's file manager without waiting for it;
+  /// false when none could be started.
+  virtual bool OpenFolder(const QString& folder) = 0;
+  /// Puts `text` on the clipboard; false when the desktop has none that
+  /// took it.
+  virtual bool CopyText(const QString& text) = 0;
   /// Starts the program at `path`, with no arguments and no shell, without
   /// waiting for it; false when it could not be started.
   virtual bool StartProgram(const QString& path) = 0;

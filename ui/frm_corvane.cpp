@@ -2,6 +2,7 @@
 
 #include "accessible_interfaces.h"
 #include "desktop.h"
+#include "dialog_folder.h"
 #include "display_text.h"
 #include "drive_list.h"
 #include "dropped_file.h"
@@ -9,6 +10,7 @@
 #include "fitting_font.h"
 #include "folder_list.h"
 #include "keyed_status_bar.h"
+#include "log_viewer.h"
 #include "plain_words.h"
 #include "program_icon.h"
 #include "securities_grid.h"
@@ -107,6 +109,7 @@ frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
   NameControls();
   ConnectHandlers();
   Form_Load();
+  ShowFocusFromTheStart();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   move(screen.center() - rect().center());
 }
@@ -130,7 +133,7 @@ void frmCorvane::CreateControls(const QString& startFolder, const QStringList& v
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
   Label2 = NewLabel(tr("Output Filename"), QStringLiteral("Label2"));
   cmdViewLog = NewButton(tr("About"), QStringLiteral("cmdViewLog"));
-  OptAppend = new QCheckBox(tr("Append to existing QIF files"), this);
+  OptAppend = new QCheckBox(tr("&Append to existing QIF files"), this);
   OptAppend->setObjectName(QStringLiteral("OptAppend"));
 
   const QList<QWidget*> tabOrder = {cmdBrowseInput, txtInputFile,  cmdExit,     cmdRun,
@@ -230,6 +233,17 @@ void frmCorvane::DescribeViewLog() {
                                  : tr("Opens the last run's processing log in the text editor."));
 }
 
+void frmCorvane::ShowFocusFromTheStart() { cmdBrowseInput->setFocus(); }
+
+// The style marks the focused control only once a key has moved the focus,
+// and forgets that whenever the window is activated; a window used by
+// keyboard alone must show where its first key goes.
+void frmCorvane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  QWidget::changeEvent(event);
+}
+
 void frmCorvane::ConnectHandlers() {
   connect(cmdBrowseInput, &QPushButton::clicked, this, &frmCorvane::cmdBrowseInput_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmCorvane::cmdExit_Click);
@@ -260,13 +274,15 @@ void frmCorvane::Form_Load() {
 void frmCorvane::cmdBrowseInput_Click() {
   const QStringList filters = {QStringLiteral("QIF (*.qif)"), tr("Text (*.txt)"), tr("All (*.*)")};
   const std::optional<QString> file =
-      desktop_.ChooseOpenFile(this, tr("Select QIF input file to be sorted"), filters, dialogFileName_);
+      desktop_.ChooseOpenFile(this, tr("Select QIF input file to be sorted"), filters,
+                              DialogFolder::Offered(dialogFileName_));
   if (file)
     TakeInputFile(*file);
 }
 
 void frmCorvane::TakeInputFile(const QString& path) {
   dialogFileName_ = path;
+  DialogFolder::Remember(path);
   txtInputFile->setText(path);
   if (!autoPath_)
     return;
@@ -328,9 +344,7 @@ void frmCorvane::cmdViewLog_Click() {
     return;
   }
   const QString log = QFile::decodeName(QByteArray::fromStdString(engine_.store().LogFileName));
-  if (!desktop_.OpenInTextEditor(log))
-    desktop_.ShowMessage(this, {tr("No text editor could be started to show the log\n%1").arg(log),
-                                MessageIcon::None, QString::fromLatin1(kAppTitle)});
+  LogViewer(desktop_, this).View(log);
 }
 
 // Ends the program at once, also in the middle of a run: the run's files

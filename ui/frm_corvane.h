@@ -70,6 +70,7 @@ public:
   ClockReading Now() override;
 
 protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -85,6 +86,7 @@ private:
   void DescribeViewLog();
   void ConnectHandlers();
   void Form_Load();
+  void ShowFocusFromTheStart();
 
   void cmdBrowseInput_Click();
   void txtOutputPath_Change();

@@ -4,6 +4,7 @@
 #include "memory_registry.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -106,6 +107,20 @@ void QtDesktop::ShowMessage(QWidget* owner, const BoxMessage& message) {
   NewMessageBox(owner, message)->exec();
 }
 
+std::optional<int> QtDesktop::AskChoice(QWidget* owner, const BoxMessage& message,
+                                        const QStringList& choices) {
+  const std::unique_ptr<QMessageBox> box = NewMessageBox(owner, message);
+  box->setStandardButtons(QMessageBox::Close);
+  QList<QAbstractButton*> buttons;
+  for (const QString& choice : choices)
+    buttons.append(box->addButton(choice, QMessageBox::ActionRole));
+  box->exec();
+  const qsizetype chosen = buttons.indexOf(box->clickedButton());
+  if (chosen < 0)
+    return std::nullopt;
+  return int(chosen);
+}
+
 void QtDesktop::ShowAboutBox(QWidget* owner) {
   MemoryRegistry registry = DesktopRegistry();
   frmAbout box(owner, *this, registry);
@@ -120,6 +135,17 @@ bool QtDesktop::StartProgram(const QString& path) {
 // quotes or "$" opens as it is.
 bool QtDesktop::OpenInTextEditor(const QString& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtDesktop::OpenFolder(const QString& folder) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+// A desktop without a clipboard takes the text and keeps nothing.
+bool QtDesktop::CopyText(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(text);
+  return clipboard->text() == text;
 }
 
 } // namespace corvane::ui

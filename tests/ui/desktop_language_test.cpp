@@ -49,7 +49,7 @@ Room RoomFor(const QWidget* control, const QString& caption) {
     QStyleOptionButton option;
     option.initFrom(box);
     const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-    return {contents.size(), {metrics.horizontalAdvance(caption), metrics.height()}};
+    return {contents.size(), {metrics.horizontalAdvance(Shown(caption)), metrics.height()}};
   }
   const auto* label = qobject_cast<const QLabel*>(control);
   const QRect contents = label->contentsRect();
@@ -106,7 +106,7 @@ TEST_F(WindowLanguageTest, InAnEnglishOrUnknownLocaleEveryTextStaysAsWritten) {
     EXPECT_FALSE(language.ProgramTranslated()) << name;
     const auto window = NewWindow();
     EXPECT_EQ(Caption(*window, "cmdBrowseInput"), QStringLiteral("&Input file")) << name;
-    EXPECT_EQ(Caption(*window, "OptAppend"), QStringLiteral("Append to existing QIF files")) << name;
+    EXPECT_EQ(Caption(*window, "OptAppend"), QStringLiteral("&Append to existing QIF files")) << name;
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Output path ->")) << name;
     EXPECT_EQ(WindowText("&Stop"), QStringLiteral("&Stop")) << name;
   }
@@ -125,7 +125,7 @@ TEST_P(EachLanguageTest, LoadsTheProgramsTranslationAndQtsOwn) {
   const auto window = NewWindow();
   const std::pair<const char*, const char*> english[] = {
       {"cmdBrowseInput", "&Input file"}, {"cmdExit", "E&xit"}, {"cmdRun", "&Run"},
-      {"cmdViewLog", "About"}, {"OptAppend", "Append to existing QIF files"}};
+      {"cmdViewLog", "About"}, {"OptAppend", "&Append to existing QIF files"}};
   for (const auto& [name, caption] : english)
     EXPECT_NE(Caption(*window, name), QString::fromLatin1(caption)) << name;
 }
@@ -147,6 +147,33 @@ TEST_P(EachLanguageTest, EveryCaptionFitsItsControlAtNoSmallerAFontThanTheEnglis
   ui::frmAbout about(window.get(), desktop, registry);
   about.show();
   ExpectCaptionsFit(about, {});
+}
+
+// The letter after the "&" of a caption, as Alt takes it.
+QChar AccessKey(const QString& caption) {
+  const qsizetype at = caption.indexOf(QLatin1Char('&'));
+  return at < 0 || at + 1 >= caption.size() ? QChar() : caption.at(at + 1).toLower();
+}
+
+// Run and Stop are one button, never shown together; each shares the window
+// with Input file, Exit and Append.
+TEST_F(WindowLanguageTest, EveryAccessKeyIsUniqueInEveryLanguage) {
+  for (const char* name : {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+    SCOPED_TRACE(name);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(name))};
+    const auto window = NewWindow();
+    const QString always[] = {Caption(*window, "cmdBrowseInput"), Caption(*window, "cmdExit"),
+                              Caption(*window, "OptAppend")};
+    for (const QString& runOrStop : {Caption(*window, "cmdRun"), WindowText("&Stop")}) {
+      QList<QChar> keys = {AccessKey(runOrStop)};
+      for (const QString& caption : always)
+        keys.append(AccessKey(caption));
+      for (qsizetype i = 0; i < keys.size(); ++i) {
+        EXPECT_FALSE(keys[i].isNull()) << i;
+        EXPECT_EQ(keys.count(keys[i]), 1) << QString(keys[i]).toStdString();
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EachLanguageTest, ::testing::Values("de_DE", "fr_FR", "es_ES", "nl_NL"));

@@ -11,11 +11,16 @@
 #include "version.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -87,8 +92,20 @@ protected:
     ADD_FAILURE() << "no entry " << path.toStdString();
   }
 
+  // Each test starts as a first start does, whatever an earlier window of
+  // the test program remembered.
+  static bool ForgetDialogFolder() {
+    ProgramSettings().clear();
+    return true;
+  }
+  static QSettings ProgramSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kxcorvane"),
+                     QStringLiteral("kxcorvane"));
+  }
+
   TempDir dir;
   bool made = MakeFolders(dir);
+  bool forgot = ForgetDialogFolder();
   const QString start = Q(dir / "start");
   const QString volume = Q(dir / "vol");
   ScriptedDesktop desktop;
@@ -202,6 +219,23 @@ TEST_F(WindowTest, ACancelledDialogChangesNothing) {
   EXPECT_EQ(desktop.dialogs.back().offered, Q(dir / "start/here.qif"));
 }
 
+// The settings live in the test program's own folder (see its main); a
+// window made anew stands for the next start of the program.
+TEST_F(WindowTest, TheDialogOpensInTheFolderOfTheFileChosenInAnEarlierStart) {
+  ChooseInput(dir / "vol/data/q/in.qif");
+  EXPECT_TRUE(QFileInfo(ProgramSettings().fileName()).isFile());
+  const auto offeredAtNextStart = [&] {
+    ScriptedDesktop next;
+    ui::frmCorvane again{next, start, {QStringLiteral("/")}};
+    QTest::mouseClick(again.findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
+    EXPECT_EQ(Q(again.OutputPathText()), start) << "the folder list starts where it always did";
+    return next.dialogs.at(0).offered;
+  };
+  EXPECT_EQ(offeredAtNextStart(), Q(dir / "vol/data/q"));
+  fs::remove_all(dir / "vol/data");
+  EXPECT_EQ(offeredAtNextStart(), QString()) << "a folder that is gone: the first start's dialog";
+}
+
 // A file the desktop opens with the program follows the same rule.
 TEST_F(WindowTest, AFileGivenAtStartIsTakenAsIfChosenInTheDialog) {
   window.TakeInputFile(Q(dir / "vol/data/q/in.qif"));
@@ -301,6 +335,18 @@ TEST_F(WindowTest, ADoubleClickOpensOneFolderNotTwo) {
   EXPECT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
 }
 
+// The folder list hears of the removal from the system's file
+// notifications; the test fails only when it never does.
+TEST_F(WindowTest, WhenTheOpenFolderIsRemovedTheOutputBoxFollowsTheList) {
+  ClickEntry(Q(dir / "start/sub"));
+  ASSERT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
+  QSignalSpy changed{Dir1(), &ui::FolderList::Changed};
+  fs::remove(dir.path() / "start/sub");
+  ASSERT_TRUE(changed.wait(10000));
+  EXPECT_EQ(Dir1()->Path(), start);
+  EXPECT_EQ(Text("txtOutputPath"), start);
+}
+
 class WindowRunTest : public WindowTest {
 protected:
   void UseInput(const std::string& bytes) {
@@ -343,14 +389,56 @@ TEST_F(WindowRunTest, TheAboutButtonShowsTheAboutBoxUntilTheFirstRun) {
   EXPECT_TRUE(desktop.editedFiles.isEmpty());
 }
 
-TEST_F(WindowRunTest, AnEditorThatCannotStartIsReported) {
+// A desktop without a text editor: the box names the log and offers the
+// file manager and the clipboard, and the ways that failed are left out of
+// the next box.
+TEST_F(WindowRunTest, WithoutATextEditorViewLogOffersTheFolderOrThePath) {
   UseInput(InvestmentInput(1));
   Click("cmdRun");
   desktop.editorStarts = false;
-  Click("cmdViewLog");
-  ASSERT_EQ(desktop.messages.size(), 1u);
-  EXPECT_EQ(desktop.messages[0].title, QStringLiteral("KXCorvane"));
-  EXPECT_TRUE(desktop.messages[0].text.contains(Q(data / "in.log")));
+  const QString log = Q(data / "in.log");
+  const QStringList both = {QStringLiteral("Open &Folder"), QStringLiteral("&Copy Path")};
+  struct Case {
+    const char* what;
+    bool fileManagerStarts;
+    bool clipboardTakes;
+    std::deque<std::optional<int>> answers;
+    std::vector<QStringList> offered;
+    QStringList opened;
+    QStringList copied;
+    bool saidNeither;
+  };
+  const std::vector<Case> cases = {
+      {"closed", true, true, {std::nullopt}, {both}, {}, {}, false},
+      {"the folder opened", true, true, {0}, {both}, {Q(data)}, {}, false},
+      {"the path copied", true, true, {1}, {both}, {}, {log}, false},
+      {"no file manager, then copied", false, true, {0, 0}, {both, {both[1]}}, {Q(data)}, {log}, false},
+      {"neither", false, false, {1, 0}, {both, {both[0]}}, {Q(data)}, {log}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop.fileManagerStarts = c.fileManagerStarts;
+    desktop.clipboardTakes = c.clipboardTakes;
+    desktop.choiceAnswers = c.answers;
+    desktop.choiceBoxes.clear();
+    desktop.openedFolders.clear();
+    desktop.copiedTexts.clear();
+    desktop.messages.clear();
+    Click("cmdViewLog");
+    ASSERT_EQ(desktop.choiceBoxes.size(), c.offered.size());
+    for (std::size_t box = 0; box < c.offered.size(); ++box) {
+      EXPECT_EQ(desktop.choiceBoxes[box].second, c.offered[box]) << box;
+      EXPECT_TRUE(desktop.choiceBoxes[box].first.text.contains(log)) << box;
+      EXPECT_EQ(desktop.choiceBoxes[box].first.title, QStringLiteral("KXCorvane")) << box;
+    }
+    EXPECT_TRUE(desktop.choiceBoxes[0].first.text.startsWith(QStringLiteral("No text editor")));
+    EXPECT_EQ(desktop.openedFolders, c.opened);
+    EXPECT_EQ(desktop.copiedTexts, c.copied);
+    ASSERT_EQ(desktop.messages.size(), c.saidNeither ? 1u : 0u);
+    if (c.saidNeither) {
+      EXPECT_TRUE(desktop.messages[0].text.contains(log));
+    }
+  }
 }
 
 TEST_F(WindowRunTest, StopClickedWhileReadingEndsTheRunWithoutSecurityFiles) {

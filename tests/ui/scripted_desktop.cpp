@@ -21,11 +21,31 @@ void ScriptedDesktop::ShowMessage(QWidget*, const ui::BoxMessage& message) {
     onMessage();
 }
 
+std::optional<int> ScriptedDesktop::AskChoice(QWidget*, const ui::BoxMessage& message,
+                                              const QStringList& choices) {
+  choiceBoxes.push_back({{message.text, message.icon, message.title, message.explanation}, choices});
+  if (choiceAnswers.empty())
+    return std::nullopt;
+  const std::optional<int> answer = choiceAnswers.front();
+  choiceAnswers.pop_front();
+  return answer;
+}
+
 void ScriptedDesktop::ShowAboutBox(QWidget*) { ++aboutBoxes; }
 
 bool ScriptedDesktop::OpenInTextEditor(const QString& path) {
   editedFiles.append(path);
   return editorStarts;
+}
+
+bool ScriptedDesktop::OpenFolder(const QString& folder) {
+  openedFolders.append(folder);
+  return fileManagerStarts;
+}
+
+bool ScriptedDesktop::CopyText(const QString& text) {
+  copiedTexts.append(text);
+  return clipboardTakes;
 }
 
 bool ScriptedDesktop::StartProgram(const QString& path) {

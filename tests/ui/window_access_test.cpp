@@ -11,10 +11,12 @@
 #include <QAccessible>
 #include <QImage>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -207,6 +209,30 @@ TEST_F(WindowAccessTest, TheFocusIsVisibleOnEveryControl) {
     ASSERT_EQ(FocusName().toStdString(), name);
     EXPECT_NE(Find(name)->grab().toImage(), without) << name;
   }
+}
+
+// Before any key is pressed, the first control has the focus and looks it.
+TEST_F(WindowAccessTest, AtStartInputFileHasTheFocusAndShowsIt) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_EQ(FocusName(), QStringLiteral("cmdBrowseInput"));
+  const QImage focused = Find("cmdBrowseInput")->grab().toImage();
+  Find("cmdExit")->setFocus(Qt::OtherFocusReason);
+  EXPECT_NE(Find("cmdBrowseInput")->grab().toImage(), focused);
+}
+
+// An access key presses its box as a click would, shown pressed a moment
+// first: the test waits for the tick.
+TEST_F(WindowAccessTest, AltATicksAndClearsAppend) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* append = Find<QCheckBox>("OptAppend");
+  QSignalSpy toggled{append, &QCheckBox::toggled};
+  QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(toggled.wait(10000));
+  EXPECT_TRUE(append->isChecked());
+  EXPECT_EQ(FocusName(), QStringLiteral("OptAppend"));
+  QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(toggled.wait(10000));
+  EXPECT_FALSE(append->isChecked());
 }
 
 TEST_F(WindowAccessTest, TheArrowKeysMoveInsideTheGrid) {
