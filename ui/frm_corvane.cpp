@@ -101,11 +101,10 @@ frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
   setObjectName(QStringLiteral("frmCorvane"));
   setWindowTitle(QStringLiteral("KX Corvane"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
   setAcceptDrops(true);
   InstallAccessibleInterfaces();
   CreateControls(startFolder, volumeRoots);
-  PlaceControls();
+  FitLayoutToCaptions();
   NameControls();
   ConnectHandlers();
   Form_Load();
@@ -168,7 +167,25 @@ QLabel* frmCorvane::NewLabel(const QString& caption, const QString& name) {
   return label;
 }
 
-void frmCorvane::PlaceControls() {
+// The captions keep the desktop's font, whatever its size: the layout
+// grows instead, in proportion, until every caption fits, those that Run
+// and About take later too.
+void frmCorvane::FitLayoutToCaptions() {
+  const double dotsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+  setFont(QApplication::font());
+  layoutScale_ = FittingScale(font(),
+               {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend, Label1, Label2, Label3, Label4},
+               {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}},
+               [this, dotsPerInch](double scale) { PlaceControls(Twips(dotsPerInch, scale)); });
+  FrameWhenFocused(Dir1);
+  FrameWhenFocused(MSFlexGrid1);
+  MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
+  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+}
+
+void frmCorvane::PlaceControls(const Twips& twips) {
+  twips_ = twips;
+  setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
   twips_.Place(cmdBrowseInput, 120, 60, 1095, 375);
   twips_.Place(txtInputFile, 1260, 120, 6135, 315);
   twips_.Place(cmdExit, 7500, 60, 1095, 375);
@@ -184,16 +201,6 @@ void frmCorvane::PlaceControls() {
   twips_.Place(Label2, 2700, 1200, 1815, 255);
   twips_.Place(cmdViewLog, 7500, 900, 1095, 375);
   twips_.Place(OptAppend, 2700, 900, 2415, 255);
-
-  // The Run and About buttons must also fit the captions they take later.
-  setFont(FittingFont(QApplication::font(),
-                      {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend, Label1, Label2,
-                       Label3, Label4},
-                      {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}}));
-  FrameWhenFocused(Dir1);
-  FrameWhenFocused(MSFlexGrid1);
-  MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
-  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
 }
 
 // What a screen reader says for each control: the captions the window
@@ -204,7 +211,8 @@ void frmCorvane::NameControls() {
   txtInputFile->setAccessibleName(tr("Input file"));
   txtInputFile->setAccessibleDescription(tr("The QIF file to sort."));
   cmdExit->setAccessibleDescription(tr("Ends the program at once, also during a run."));
-  cmdRun->setAccessibleDescription(tr("Sorts the input file into one QIF file per security; while it reads, stops it."));
+  cmdRun->setAccessibleDescription(tr("Starts a run that sorts the input file into one QIF file per "
+                                      "security; while the run reads its input, the same button stops it."));
   StatusBar1->setAccessibleName(tr("Progress"));
   for (int panel = 0; panel < kPanelKeys.size(); ++panel)
     StatusBar1->SetPanelName(kPanelKeys[panel], tr(kPanelMeanings[panel]));

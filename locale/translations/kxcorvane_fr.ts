@@ -5,7 +5,7 @@
     <name>DroppedFile</name>
     <message>
         <source>Drop one file at a time: the input is a single QIF file.</source>
-        <translation>Déposez un seul fichier à la fois : l&apos;entrée est un unique fichier QIF.</translation>
+        <translation>Déposez un seul fichier à la fois&#xa0;: l&apos;entrée est un unique fichier QIF.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be the input file.</source>
@@ -13,7 +13,46 @@
     </message>
     <message>
         <source>A folder cannot be the input file: drop a QIF file, or choose the output folder in the folder list.</source>
-        <translation>Un dossier ne peut pas être le fichier d&apos;entrée : déposez un fichier QIF, ou choisissez le dossier de sortie dans la liste des dossiers.</translation>
+        <translation>Un dossier ne peut pas être le fichier d&apos;entrée&#xa0;: déposez un fichier QIF, ou choisissez le dossier de sortie dans la liste des dossiers.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewer</name>
+    <message>
+        <source>No text editor could be started to show the log
+%1</source>
+        <translation>Aucun éditeur de texte n&apos;a pu être lancé pour afficher le journal
+%1</translation>
+    </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, or copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Ouvrez le dossier du journal dans le gestionnaire de fichiers, ou copiez le chemin du journal pour l&apos;ouvrir avec le programme de votre choix.</translation>
+    </message>
+    <message>
+        <source>Neither the file manager nor the clipboard could be used. The log is
+%1</source>
+        <translation>Ni le gestionnaire de fichiers ni le presse-papiers n&apos;ont pu être utilisés. Le journal se trouve ici&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder</source>
+        <translation>Ouvrir le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Path</source>
+        <translation>&amp;Copier le chemin</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show the folder of the log
+%1</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu être lancé pour afficher le dossier du journal
+%1</translation>
+    </message>
+    <message>
+        <source>The path of the log could not be copied: the desktop has no clipboard.
+%1</source>
+        <translation>Le chemin du journal n&apos;a pas pu être copié&#xa0;: le bureau n&apos;a pas de presse-papiers.
+%1</translation>
     </message>
 </context>
 <context>
@@ -336,7 +375,7 @@
     <name>frmAbout</name>
     <message>
         <source>KXCorvane reads any QIF file that is selected for input. KXCorvane records all transactions from the !Type:Invst sections for all accounts within the QIF file. KXCorvane then writes one QIF for each security. Each of these output QIF files contain all of the transactions found for the one particular security, and are named using that securities name. KXCorvane can append transactions from multiple input QIF files into the same set of output files.</source>
-        <translation>KXCorvane lit le fichier QIF choisi en entrée. Il relève toutes les opérations des sections !Type:Invst de tous les comptes du fichier, puis écrit un fichier QIF par titre. Chacun de ces fichiers contient toutes les opérations trouvées pour ce titre et porte son nom. KXCorvane peut ajouter les opérations de plusieurs fichiers QIF d&apos;entrée au même ensemble de fichiers de sortie.</translation>
+        <translation>KXCorvane lit le fichier QIF choisi en entrée. Il relève toutes les opérations des sections&#xa0;!Type:Invst de tous les comptes du fichier, puis écrit un fichier QIF par titre. Chacun de ces fichiers contient toutes les opérations trouvées pour ce titre et porte son nom. KXCorvane peut ajouter les opérations de plusieurs fichiers QIF d&apos;entrée au même ensemble de fichiers de sortie.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -376,7 +415,7 @@
     </message>
     <message>
         <source>Operational Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -430,8 +469,8 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Append to existing QIF files</source>
-        <translation>Ajouter aux QIF existants</translation>
+        <source>&amp;Append to existing QIF files</source>
+        <translation>A&amp;jouter aux QIF existants</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -462,8 +501,8 @@
         <translation>Quitte le programme aussitôt, même pendant un tri.</translation>
     </message>
     <message>
-        <source>Sorts the input file into one QIF file per security; while it reads, stops it.</source>
-        <translation>Trie le fichier d&apos;entrée en un fichier QIF par titre ; pendant la lecture, l&apos;arrête.</translation>
+        <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
+        <translation>Lance un tri du fichier d&apos;entrée en un fichier QIF par valeur mobilière&#xa0;; tant que le tri lit l&apos;entrée, le même bouton l&apos;arrête.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -471,7 +510,7 @@
     </message>
     <message>
         <source>The folder the security files and the log are written to. One click on a folder opens it; Enter opens the highlighted one.</source>
-        <translation>Le dossier où sont écrits les fichiers des titres et le journal. Un clic sur un dossier l&apos;ouvre ; Entrée ouvre le dossier en surbrillance.</translation>
+        <translation>Le dossier où sont écrits les fichiers des titres et le journal. Un clic sur un dossier l&apos;ouvre&#xa0;; Entrée ouvre le dossier en surbrillance.</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -483,7 +522,7 @@
     </message>
     <message>
         <source>Output path</source>
-        <translation>Dossier de sortie</translation>
+        <translation>Chemin de sortie</translation>
     </message>
     <message>
         <source>The folder the folder list has open.</source>
@@ -520,12 +559,6 @@
     <message>
         <source>Select QIF input file to be sorted</source>
         <translation>Choisir le fichier QIF à trier</translation>
-    </message>
-    <message>
-        <source>No text editor could be started to show the log
-%1</source>
-        <translation>Aucun éditeur de texte n&apos;a pu être lancé pour afficher le journal
-%1</translation>
     </message>
     <message>
         <source>Volumes</source>

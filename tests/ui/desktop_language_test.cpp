@@ -7,6 +7,7 @@
 #include "scripted_desktop.h"
 #include "temp_dir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -128,19 +129,17 @@ TEST_P(EachLanguageTest, LoadsTheProgramsTranslationAndQtsOwn) {
       {"cmdViewLog", "About"}, {"OptAppend", "&Append to existing QIF files"}};
   for (const auto& [name, caption] : english)
     EXPECT_NE(Caption(*window, name), QString::fromLatin1(caption)) << name;
+  // A screen reader tells the folder list from the box that shows its folder.
+  EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("Dir1"))->accessibleName(),
+            window->findChild<QWidget*>(QStringLiteral("txtOutputPath"))->accessibleName());
 }
 
-// The window and the About box pick a font at which their captions fit;
-// a translation may not make the window's font smaller than the English one.
-TEST_P(EachLanguageTest, EveryCaptionFitsItsControlAtNoSmallerAFontThanTheEnglish) {
-  double englishSize = 0;
-  {
-    const auto english = NewWindow();
-    englishSize = english->font().pointSizeF();
-  }
+// The window keeps the desktop's font in every language and grows until its
+// captions fit; the About box picks a font at which its captions fit.
+TEST_P(EachLanguageTest, EveryCaptionFitsItsControlAtTheDesktopsFont) {
   const DesktopLanguage language(locale);
   const auto window = NewWindow();
-  EXPECT_GE(window->font().pointSizeF(), englishSize);
+  EXPECT_EQ(window->font().pointSizeF(), QApplication::font().pointSizeF());
   ExpectCaptionsFit(*window, {{"cmdRun", WindowText("&Stop")}, {"cmdViewLog", WindowText("View Log")}});
 
   ui::MemoryRegistry registry;
@@ -174,6 +173,37 @@ TEST_F(WindowLanguageTest, EveryAccessKeyIsUniqueInEveryLanguage) {
       }
     }
   }
+}
+
+// A desktop's text size is kept: the captions are at its font's size, and
+// the window grows in proportion, as at a higher DPI, until they all fit,
+// in every language. Small print fits the layout as drawn.
+TEST_F(WindowLanguageTest, TheWindowGrowsWithTheDesktopsFontAndKeepsItsProportions) {
+  const QFont desktopFont = QApplication::font();
+  struct Case {
+    double pointSize;
+    const char* locale;
+  };
+  const Case cases[] = {{5, "en_US"}, {9, "en_US"}, {11, "de_DE"}, {16, "en_US"}, {16, "nl_NL"}};
+  int smallerWidth = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pointSize) + " pt, " + c.locale);
+    QFont font = desktopFont;
+    font.setPointSizeF(c.pointSize);
+    QApplication::setFont(font);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(c.locale))};
+    const auto window = NewWindow();
+    EXPECT_EQ(window->font().pointSizeF(), c.pointSize);
+    ExpectCaptionsFit(*window, {{"cmdRun", WindowText("&Stop")}, {"cmdViewLog", WindowText("View Log")}});
+    const ui::Twips twips(96, window->LayoutScale());
+    EXPECT_EQ(window->size(), QSize(twips.ToPixels(8700), twips.ToPixels(4980)));
+    if (c.pointSize == 5) {
+      EXPECT_EQ(window->size(), QSize(580, 332));
+    }
+    EXPECT_GE(window->width(), smallerWidth);
+    smallerWidth = window->width();
+  }
+  QApplication::setFont(desktopFont);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EachLanguageTest, ::testing::Values("de_DE", "fr_FR", "es_ES", "nl_NL"));

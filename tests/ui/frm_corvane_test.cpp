@@ -131,26 +131,30 @@ TEST_F(WindowTest, StartsWithTheFolderItWasStartedInAndBlankProgress) {
     EXPECT_EQ(Grid()->CellText(row, 0) + Grid()->CellText(row, 1), QString()) << row;
 }
 
-// At 96 DPI a pixel is 15 twips.
+// At 96 DPI a pixel is 15 twips; the layout grows as a whole until the
+// captions fit at the desktop's font.
 TEST_F(WindowTest, PlacesEveryControlAtItsTwipsOnAFixedSizeWindow) {
-  EXPECT_EQ(window.size(), QSize(580, 332));
+  const ui::Twips twips(96, window.LayoutScale());
+  EXPECT_EQ(window.size(), QSize(twips.ToPixels(8700), twips.ToPixels(4980)));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   const std::pair<const char*, QRect> places[] = {
-      {"cmdBrowseInput", {8, 4, 73, 25}},  {"txtInputFile", {84, 8, 409, 21}},
-      {"cmdExit", {500, 4, 73, 25}},       {"cmdRun", {500, 32, 73, 25}},
-      {"StatusBar1", {0, 310, 580, 22}},   {"Label3", {12, 80, 113, 17}},
-      {"Dir1", {364, 96, 209, 186}},       {"Drive1", {364, 284, 209, 21}},
-      {"Label4", {372, 80, 121, 17}},      {"txtOutputPath", {84, 36, 409, 21}},
-      {"Label1", {8, 40, 69, 17}},         {"MSFlexGrid1", {4, 96, 353, 213}},
-      {"Label2", {180, 80, 121, 17}},      {"cmdViewLog", {500, 60, 73, 25}},
-      {"OptAppend", {180, 60, 161, 17}},
+      {"cmdBrowseInput", {120, 60, 1095, 375}},  {"txtInputFile", {1260, 120, 6135, 315}},
+      {"cmdExit", {7500, 60, 1095, 375}},        {"cmdRun", {7500, 480, 1095, 375}},
+      {"StatusBar1", {0, 4650, 8700, 330}},      {"Label3", {180, 1200, 1695, 255}},
+      {"Dir1", {5460, 1440, 3135, 2790}},        {"Drive1", {5460, 4260, 3135, 315}},
+      {"Label4", {5580, 1200, 1815, 255}},       {"txtOutputPath", {1260, 540, 6135, 315}},
+      {"Label1", {120, 600, 1035, 255}},         {"MSFlexGrid1", {60, 1440, 5300, 3195}},
+      {"Label2", {2700, 1200, 1815, 255}},       {"cmdViewLog", {7500, 900, 1095, 375}},
+      {"OptAppend", {2700, 900, 2415, 255}},
   };
   for (const auto& [name, place] : places)
-    EXPECT_EQ(Find<QWidget>(name)->geometry(), place) << name;
-  EXPECT_EQ(Grid()->columnWidth(0), 167);
-  EXPECT_EQ(Grid()->columnWidth(1), 167);
+    EXPECT_EQ(Find<QWidget>(name)->geometry(),
+              twips.ToPixels(place.x(), place.y(), place.width(), place.height()))
+        << name;
+  EXPECT_EQ(Grid()->columnWidth(0), twips.ToPixels(2500));
+  EXPECT_EQ(Grid()->columnWidth(1), twips.ToPixels(2500));
 }
 
 TEST_F(WindowTest, TabsThroughTheControlsInTheirOrder) {
