@@ -4,6 +4,9 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
 
 namespace corvane::ui {
 
@@ -21,10 +24,12 @@ public:
   int columnCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : SecuritiesGrid::kColumns;
   }
+  // A screen reader and a tooltip get the whole text, which the cell may
+  // show cut short.
   QVariant data(const QModelIndex& index, int role) const override {
+    const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole;
     // Rows dropped by a reset stay in the view until the next publish.
-    if (role != Qt::DisplayRole || !index.isValid() ||
-        std::size_t(index.row()) >= rows_.size())
+    if (!text || !index.isValid() || std::size_t(index.row()) >= rows_.size())
       return {};
     return locale::DisplayText(rows_[std::size_t(index.row())][std::size_t(index.column())]);
   }
@@ -80,6 +85,23 @@ SecuritiesGrid::SecuritiesGrid(QWidget* parent)
   setWordWrap(false);
   // Tab leaves the grid for the next control; the arrow keys move inside it.
   setTabKeyNavigation(false);
+}
+
+// A cell whose text fits shows it all: no tooltip repeats it.
+bool SecuritiesGrid::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip)
+    return QTableView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QString text = index.data(Qt::ToolTipRole).toString();
+  const QRect cell = visualRect(index);
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  if (!index.isValid() || fontMetrics().horizontalAdvance(text) + margin <= cell.width()) {
+    QToolTip::hideText();
+    return true;
+  }
+  QToolTip::showText(help->globalPos(), text, viewport(), cell);
+  return true;
 }
 
 void SecuritiesGrid::SetCell(int row, int column, std::string_view text) {

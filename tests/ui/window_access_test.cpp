@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMimeData>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <filesystem>
 #include <functional>
@@ -158,6 +160,25 @@ TEST_F(WindowAccessTest, TheGridsColumnsAreReadAsTheirHeadingsAndItsCellsAsTheir
   EXPECT_EQ(headers, QStringList({"Securities.", "Output Filename"}));
   EXPECT_EQ(Name(table->cellAt(1, 0)), QStringLiteral("Fund 2"));
   EXPECT_EQ(Name(table->cellAt(1, 1)), QStringLiteral("Fund2.qif"));
+}
+
+// A name longer than its cell shows cut short; its tooltip and a screen
+// reader give it whole. A cell that shows its whole text has no tooltip.
+TEST_F(WindowAccessTest, ALongNameReadsWholeInItsTooltipAndToAScreenReader) {
+  const QString name = QStringLiteral("Northgate Municipal Income Trust Fund, Class A Shares");
+  UseInput(Qif({"!Type:Invst", "D1/2'24", "NBuy", "Y" + name.toStdString(), "Q10", "^"}));
+  Run();
+  auto* grid = Find<ui::SecuritiesGrid>("MSFlexGrid1");
+  ASSERT_EQ(grid->CellText(0, 0), name);
+  const auto tooltipOf = [&](int column) {
+    const QPoint centre = grid->visualRect(grid->model()->index(0, column)).center();
+    QHelpEvent help(QEvent::ToolTip, centre, grid->viewport()->mapToGlobal(centre));
+    QCoreApplication::sendEvent(grid->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tooltipOf(1), QString()) << grid->CellText(0, 1).toStdString();
+  EXPECT_EQ(tooltipOf(0), name);
+  EXPECT_EQ(Name(Accessible(grid)->tableInterface()->cellAt(0, 0)), name);
 }
 
 TEST_F(WindowAccessTest, EachStatusPanelIsNamedByWhatItCountsAndDescribedByItsText) {
