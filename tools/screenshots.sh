@@ -5,7 +5,8 @@
 # window after a run, all reached by keyboard alone (Shift+Tab back to
 # About, Tab on to Input file, the file's name in the dialog, Tab on to
 # Run); in English, then in each translated language (German, French,
-# Spanish, Dutch).
+# Spanish, Dutch), then in English with the desktop's font at 16 points (as
+# GTK's settings give it, through Qt's GTK platform theme).
 # Then the boxes of two runs that sort nothing: an export longer than the
 # window takes, and a bank export.
 #   tools/screenshots.sh [OUT_DIR]     (default: docs/screenshots)
@@ -14,7 +15,7 @@ project=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$project/docs/screenshots}")
 mkdir -p "$out"
 
-needed=(xvfb openbox xdotool x11-utils imagemagick locales)
+needed=(xvfb openbox xdotool x11-utils imagemagick locales qt6-gtk-platformtheme fonts-dejavu-core)
 missing=()
 for package in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -50,7 +51,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
+# A screen large enough for the window at the desktop's font at 16 points.
+Xvfb "$display" -noreset -screen 0 1440x900x24 >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -74,14 +76,24 @@ visible_window() {
 
 # One session of the window in the language LANG names: its screenshots
 # are saved with SUFFIX before ".png" ("" for English, "-de" for German).
+# POINTS, when given, is the size of the desktop's font. Each session has a
+# settings folder of its own, as on a first start, so the dialog opens in
+# the folder the window was started in.
 # The road is taken by keyboard alone, the same in every language: the
 # focus starts on Input file, Return presses the focused button, and Run is
 # three Tabs further on.
 session() {
-  local language=$1 suffix=$2 folder="$work/Finance$2"
-  mkdir "$folder"
+  local language=$1 suffix=$2 points=${3:-} folder="$work/Finance$2" config="$work/config$2"
+  mkdir "$folder" "$config"
   cp "$project/examples/household.qif" "$folder/"
-  (cd "$folder" && LANG=$language LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+  local desktop=()
+  if [ -n "$points" ]; then
+    mkdir "$config/gtk-3.0"
+    printf '[Settings]\ngtk-font-name=DejaVu Sans %s\n' "$points" >"$config/gtk-3.0/settings.ini"
+    desktop=(QT_QPA_PLATFORMTHEME=gtk3)
+  fi
+  (cd "$folder" && exec env LANG="$language" LC_ALL= XDG_CONFIG_HOME="$config" "${desktop[@]}" \
+    "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
   local program=$!
   pids+=($program)
 
@@ -119,6 +131,7 @@ session en_US.UTF-8 ""
 for language in de fr es nl; do
   session "$(full_locale "$language")" "-$language"
 done
+session en_US.UTF-8 -16pt 16
 
 # The boxes of two runs that sort nothing, in English: an export longer than
 # the window takes, and a bank export.
@@ -127,7 +140,8 @@ mkdir "$folder"
 # The household's years over and over: more lines than the window takes.
 for _ in $(seq 160); do cat "$project/examples/household.qif"; done >"$folder/history.qif"
 printf '%s\r\n' '!Type:Bank' "D1/5'24" 'T-12.50' 'PCorner Grocery' '^' >"$folder/bank.qif"
-(cd "$folder" && LANG=en_US.UTF-8 LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+(cd "$folder" && exec env LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME="$work/config-boxes" \
+  "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
 pids+=($!)
 window=$(visible_window "$title" "the window")
 
