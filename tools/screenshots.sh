@@ -5,8 +5,8 @@
 # window after a run, all reached by keyboard alone (Shift+Tab back to
 # About, Tab on to Input file, the file's name in the dialog, Tab on to
 # Run); in English, then in each translated language (German, French,
-# Spanish, Dutch), then in English with the desktop's font at 16 points (as
-# GTK's settings give it, through Qt's GTK platform theme).
+# Spanish, Dutch). Then the window after a run with the desktop's font at 16
+# points (as GTK's settings give it, through Qt's GTK platform theme).
 # Then the boxes of two runs that sort nothing: an export longer than the
 # window takes, and a bank export.
 #   tools/screenshots.sh [OUT_DIR]     (default: docs/screenshots)
@@ -76,23 +76,16 @@ visible_window() {
 
 # One session of the window in the language LANG names: its screenshots
 # are saved with SUFFIX before ".png" ("" for English, "-de" for German).
-# POINTS, when given, is the size of the desktop's font. Each session has a
-# settings folder of its own, as on a first start, so the dialog opens in
-# the folder the window was started in.
+# Each session has a settings folder of its own, as on a first start, so
+# the dialog opens in the folder the window was started in.
 # The road is taken by keyboard alone, the same in every language: the
 # focus starts on Input file, Return presses the focused button, and Run is
 # three Tabs further on.
 session() {
-  local language=$1 suffix=$2 points=${3:-} folder="$work/Finance$2" config="$work/config$2"
-  mkdir "$folder" "$config"
+  local language=$1 suffix=$2 folder="$work/Finance$2"
+  mkdir "$folder"
   cp "$project/examples/household.qif" "$folder/"
-  local desktop=()
-  if [ -n "$points" ]; then
-    mkdir "$config/gtk-3.0"
-    printf '[Settings]\ngtk-font-name=DejaVu Sans %s\n' "$points" >"$config/gtk-3.0/settings.ini"
-    desktop=(QT_QPA_PLATFORMTHEME=gtk3)
-  fi
-  (cd "$folder" && exec env LANG="$language" LC_ALL= XDG_CONFIG_HOME="$config" "${desktop[@]}" \
+  (cd "$folder" && exec env LANG="$language" LC_ALL= XDG_CONFIG_HOME="$work/config$suffix" \
     "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
   local program=$!
   pids+=($program)
@@ -131,7 +124,26 @@ session en_US.UTF-8 ""
 for language in de fr es nl; do
   session "$(full_locale "$language")" "-$language"
 done
-session en_US.UTF-8 -16pt 16
+
+# The window after a run with the desktop's font at 16 points, as GTK's
+# settings give it through Qt's GTK platform theme. The input is named on
+# the command line, as the desktop does when it opens a QIF file with the
+# program: the platform's own file dialog is GTK's here, and stays out of
+# the picture.
+folder="$work/Finance-16pt"
+mkdir -p "$folder" "$work/config-16pt/gtk-3.0"
+cp "$project/examples/household.qif" "$folder/"
+printf '[Settings]\ngtk-font-name=DejaVu Sans 16\n' >"$work/config-16pt/gtk-3.0/settings.ini"
+(cd "$folder" && exec env LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME="$work/config-16pt" \
+  QT_QPA_PLATFORMTHEME=gtk3 "$project/build/release/app/kxcorvane" household.qif) >/dev/null 2>&1 &
+program=$!
+pids+=($program)
+window=$(visible_window "$title" "the window at 16 points")
+xdotool windowactivate --sync "$window" key Tab Tab Tab Return
+sleep 2
+shoot window-after-16pt.png
+kill "$program"
+wait "$program" 2>/dev/null || true
 
 # The boxes of two runs that sort nothing, in English: an export longer than
 # the window takes, and a bank export.

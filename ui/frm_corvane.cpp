@@ -173,10 +173,10 @@ QLabel* frmCorvane::NewLabel(const QString& caption, const QString& name) {
 void frmCorvane::FitLayoutToCaptions() {
   const double dotsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInch();
   setFont(QApplication::font());
-  layoutScale_ = FittingScale(font(),
-               {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend, Label1, Label2, Label3, Label4},
-               {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}},
-               [this, dotsPerInch](double scale) { PlaceControls(Twips(dotsPerInch, scale)); });
+  const QList<QWidget*> captioned = {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend,
+                                     Label1,         Label2,  Label3, Label4};
+  layoutScale_ = FittingScale(font(), captioned, {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}},
+                              [this, dotsPerInch](double scale) { PlaceControls(Twips(dotsPerInch, scale)); });
   FrameWhenFocused(Dir1);
   FrameWhenFocused(MSFlexGrid1);
   MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
