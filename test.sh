@@ -9,8 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # GoogleTest runs the tests; groff renders the manual pages with every
-# warning on; clang and its runtime build the fuzz targets.
-tools/need_packages.sh libgtest-dev groff-base clang-14 libclang-rt-14-dev
+# warning on; appstream and desktop-file-utils validate the metadata and the
+# desktop entry; clang and its runtime build the fuzz targets.
+tools/need_packages.sh libgtest-dev groff-base appstream desktop-file-utils clang-14 \
+  libclang-rt-14-dev
 # Here, unlike in a user's build, a warning fails the build. The normal build
 # compiles the benchmarks too, so that they keep building; the sanitizer
 # build leaves them out.

@@ -64,9 +64,9 @@ std::string WindowUsageText() {
          "Qt's own options, such as -platform or -style, are taken as well.\n"
          "kxcorvane-cli sorts from the command line: see kxcorvane-cli --help.\n"
          "\n"
-         "Exit status: 0 the window was closed; 2 a usage error, or this help or\n"
-         "the version could not be written; other than 0 when the window\n"
-         "cannot start, for example without a display.\n";
+         "Exit status: 0 the window was closed; 1 no display was found; 2 a usage\n"
+         "error, or this help or the version could not be written; other than 0\n"
+         "when the window cannot start for another reason.\n";
 }
 
 } // namespace corvane::app

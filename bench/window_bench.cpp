@@ -11,6 +11,7 @@
 #include "measure.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QPushButton>
 #include <chrono>
 #include <cstdio>
@@ -38,11 +39,13 @@ public:
                  qPrintable(message.text));
   }
   int Ask(QWidget*, const corvane::ui::BoxQuestion& question) override {
-    std::fprintf(stderr, "unexpected question: %s\n", qPrintable(question.text));
+    std::fprintf(stderr, "unexpected question: %s\n", qPrintable(question.message.text));
     return question.preferred;
   }
   void ShowAboutBox(QWidget*) override {}
   bool OpenInTextEditor(const QString&) override { return true; }
+  bool OpenFolder(const QString&) override { return true; }
+  bool CopyText(const QString&) override { return true; }
   bool StartProgram(const QString&) override { return true; }
 
 private:
@@ -75,6 +78,8 @@ int main(int argc, char** argv) {
   const fs::path work =
       fs::temp_directory_path() / ("kxcorvane-window-bench-" + std::to_string(::getpid()));
   fs::create_directories(work);
+  // The folder the window remembers for its dialog stays in the bench's own.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(work.string()));
   const std::string input = (work / "full.qif").string();
   std::ofstream(input, std::ios::binary) << FullCapacityInput(kSecurities);
 

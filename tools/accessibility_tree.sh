@@ -26,6 +26,9 @@ export DISPLAY=:$number
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 export KX_PROGRAM="$project/build/release/app/kxcorvane" KX_TREE="$project/tools/accessibility_tree.py" KX_INPUT="$input"
+# The folder the window remembers for its file dialog stays in the work
+# folder, out of the user's settings.
+export XDG_CONFIG_HOME="$work/config"
 # The session bus talks on standard error; the tree's own failures go to
 # the caller's (descriptor 3).
 dbus-run-session -- bash -c '

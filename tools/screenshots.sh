@@ -5,7 +5,8 @@
 # window after a run, all reached by keyboard alone (Shift+Tab back to
 # About, Tab on to Input file, the file's name in the dialog, Tab on to
 # Run); in English, then in each translated language (German, French,
-# Spanish, Dutch).
+# Spanish, Dutch). Then the window after a run with the desktop's font at 16
+# points (as GTK's settings give it, through Qt's GTK platform theme).
 # Then the boxes of two runs that sort nothing: an export longer than the
 # window takes, and a bank export; and a run into a folder that takes no
 # new file though its log and one security file can be written: its box,
@@ -16,7 +17,7 @@ project=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$project/docs/screenshots}")
 mkdir -p "$out"
 
-needed=(xvfb openbox xdotool x11-utils imagemagick locales)
+needed=(xvfb openbox xdotool x11-utils imagemagick locales qt6-gtk-platformtheme fonts-dejavu-core)
 missing=()
 for package in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -52,7 +53,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
+# A screen large enough for the window at the desktop's font at 16 points.
+Xvfb "$display" -noreset -screen 0 1440x900x24 >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -76,6 +78,8 @@ visible_window() {
 
 # One session of the window in the language LANG names: its screenshots
 # are saved with SUFFIX before ".png" ("" for English, "-de" for German).
+# Each session has a settings folder of its own, as on a first start, so
+# the dialog opens in the folder the window was started in.
 # The road is taken by keyboard alone, the same in every language: the
 # focus starts on Input file, Return presses the focused button, and Run is
 # three Tabs further on.
@@ -83,7 +87,8 @@ session() {
   local language=$1 suffix=$2 folder="$work/Finance$2"
   mkdir "$folder"
   cp "$project/examples/household.qif" "$folder/"
-  (cd "$folder" && LANG=$language LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+  (cd "$folder" && exec env LANG="$language" LC_ALL= XDG_CONFIG_HOME="$work/config$suffix" \
+    "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
   local program=$!
   pids+=($program)
 
@@ -122,6 +127,26 @@ for language in de fr es nl; do
   session "$(full_locale "$language")" "-$language"
 done
 
+# The window after a run with the desktop's font at 16 points, as GTK's
+# settings give it through Qt's GTK platform theme. The input is named on
+# the command line, as the desktop does when it opens a QIF file with the
+# program: the platform's own file dialog is GTK's here, and stays out of
+# the picture.
+folder="$work/Finance-16pt"
+mkdir -p "$folder" "$work/config-16pt/gtk-3.0"
+cp "$project/examples/household.qif" "$folder/"
+printf '[Settings]\ngtk-font-name=DejaVu Sans 16\n' >"$work/config-16pt/gtk-3.0/settings.ini"
+(cd "$folder" && exec env LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME="$work/config-16pt" \
+  QT_QPA_PLATFORMTHEME=gtk3 "$project/build/release/app/kxcorvane" household.qif) >/dev/null 2>&1 &
+program=$!
+pids+=($program)
+window=$(visible_window "$title" "the window at 16 points")
+xdotool windowactivate --sync "$window" key Tab Tab Tab Return
+sleep 2
+shoot window-after-16pt.png
+kill "$program"
+wait "$program" 2>/dev/null || true
+
 # The boxes of two runs that sort nothing, in English: an export longer than
 # the window takes, and a bank export.
 folder="$work/Boxes"
@@ -129,7 +154,8 @@ mkdir "$folder"
 # The household's years over and over: more lines than the window takes.
 for _ in $(seq 160); do cat "$project/examples/household.qif"; done >"$folder/history.qif"
 printf '%s\r\n' '!Type:Bank' "D1/5'24" 'T-12.50' 'PCorner Grocery' '^' >"$folder/bank.qif"
-(cd "$folder" && LANG=en_US.UTF-8 LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+(cd "$folder" && exec env LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME="$work/config-boxes" \
+  "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
 boxes=$!
 pids+=($boxes)
 window=$(visible_window "$title" "the window")
@@ -182,7 +208,8 @@ else
   cleanup_locked() { chmod 755 "$locked"; }
 fi
 trap 'cleanup_locked; cleanup' EXIT
-(cd "$locked" && LANG=en_US.UTF-8 LC_ALL= exec "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+(cd "$locked" && exec env LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME="$work/config-locked" \
+  "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
 pids+=($!)
 window=$(visible_window "$title" "the window")
 shoot_box household.qif "^KXCorvane\$" not-writable-box.png

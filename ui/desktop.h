@@ -19,12 +19,10 @@ struct BoxMessage {
   QString explanation = {};
 };
 
-/// A question as the user sees it, with the answers it offers as buttons.
+/// A question as the user sees it, with the answers it offers as buttons,
+/// in their order.
 struct BoxQuestion {
-  QString text;
-  QString title;
-  /// Shown below the text, in plain words.
-  QString explanation;
+  BoxMessage message;
   QStringList answers;
   /// The answer Enter gives.
   int preferred = 0;
@@ -54,6 +52,12 @@ public:
   /// Opens `path` in the desktop's text editor without waiting for it;
   /// false when no editor could be started.
   virtual bool OpenInTextEditor(const QString& path) = 0;
+  /// Opens `folder` in the desktop's file manager without waiting for it;
+  /// false when none could be started.
+  virtual bool OpenFolder(const QString& folder) = 0;
+  /// Puts `text` on the clipboard; false when the desktop has none that
+  /// took it.
+  virtual bool CopyText(const QString& text) = 0;
   /// Starts the program at `path`, with no arguments and no shell, without
   /// waiting for it; false when it could not be started.
   virtual bool StartProgram(const QString& path) = 0;

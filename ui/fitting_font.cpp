@@ -13,6 +13,10 @@ namespace {
 constexpr double kSmallestPointSize = 6.0;
 constexpr double kStep = 0.5;
 constexpr int kButtonPadding = 6; // each side of a button's caption
+// A layout grows in steps of this much; no desktop font needs it beyond the
+// largest factor.
+constexpr double kScaleStep = 0.02;
+constexpr double kLargestScale = 8.0;
 
 QString Shown(QString caption) { return caption.remove(QLatin1Char('&')); }
 
@@ -74,6 +78,18 @@ QFont FittingFont(QFont font, const QList<QWidget*>& widgets, const QList<LaterC
   }
   font.setPointSizeF(kSmallestPointSize);
   return font;
+}
+
+double FittingScale(const QFont& font, const QList<QWidget*>& widgets,
+                    const QList<LaterCaption>& later, const std::function<void(double)>& place) {
+  double scale = 1.0;
+  for (; scale < kLargestScale; scale += kScaleStep) {
+    place(scale);
+    if (AllFit(widgets, later, font))
+      return scale;
+  }
+  place(scale);
+  return scale;
 }
 
 } // namespace corvane::ui

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <utility>
 
 class QWidget;
@@ -19,6 +20,13 @@ using LaterCaption = std::pair<const QWidget*, QString>;
 /// own font in every language.
 QFont FittingFont(QFont font, const QList<QWidget*>& widgets,
                   const QList<LaterCaption>& later = {});
+
+/// The smallest factor, 1 or more, by which a fixed layout must grow for the
+/// caption of every widget, and every caption in `later`, to fit at `font`
+/// as it is: `place` lays the widgets out grown by a factor, and the layout
+/// is left at the factor returned.
+double FittingScale(const QFont& font, const QList<QWidget*>& widgets,
+                    const QList<LaterCaption>& later, const std::function<void(double)>& place);
 
 /// Whether `caption` fits within `widget` at `font`.
 bool CaptionFits(const QWidget* widget, const QString& caption, const QFont& font);

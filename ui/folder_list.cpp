@@ -103,6 +103,7 @@ FolderList::FolderList(const QString& folder, QWidget* parent)
     : QListWidget(parent), path_(ExistingFolder(folder)) {
   setItemDelegate(new IndentDelegate(this));
   setUniformItemSizes(true);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FolderList::FollowDisk);
   Relist();
 }
 
@@ -115,6 +116,25 @@ void FolderList::SetPath(const QString& folder) {
   emit Changed();
 }
 
+// Files written into the open folder (a run's own) change nothing shown.
+// The highlighted entry stays highlighted while it is there: a folder that
+// appears must not move the user's place in the list.
+void FolderList::FollowDisk() {
+  const QString path = ExistingFolder(path_);
+  if (path != path_) {
+    SetPath(path);
+    return;
+  }
+  if (Subfolders(path_) == subfolders_)
+    return;
+  const QString highlighted = HighlightedPath();
+  Relist();
+  for (int row = 0; row < count(); ++row) {
+    if (item(row)->data(kPathRole).toString() == highlighted)
+      setCurrentRow(row);
+  }
+}
+
 QString FolderList::HighlightedPath() const {
   const QListWidgetItem* entry = currentItem();
   return entry ? entry->data(kPathRole).toString() : path_;
@@ -124,16 +144,29 @@ void FolderList::Relist() {
   clear();
   const QStringList parts = path_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
   QString above = QStringLiteral("/");
+  QStringList openFolders = {above};
   AddEntry(above, above, 0, true);
   for (int depth = 0; depth < parts.size(); ++depth) {
     above = ChildPath(above, parts[depth]);
+    openFolders.append(above);
     AddEntry(parts[depth], above, depth + 1, true);
   }
   const int openRow = count() - 1;
-  for (const QString& name : Subfolders(path_))
+  subfolders_ = Subfolders(path_);
+  for (const QString& name : subfolders_)
     AddEntry(name, ChildPath(path_, name), int(parts.size()) + 1, false);
   setCurrentRow(openRow);
   scrollToItem(item(openRow), QAbstractItemView::PositionAtTop);
+  Watch(openFolders);
+}
+
+// The open folder shows its subfolders coming and going, and each folder
+// above it the removal or renaming of the one below.
+void FolderList::Watch(const QStringList& openFolders) {
+  const QStringList watched = watcher_.directories();
+  if (!watched.isEmpty())
+    watcher_.removePaths(watched);
+  watcher_.addPaths(openFolders);
 }
 
 void FolderList::AddEntry(const QString& name, const QString& path, int depth, bool open) {

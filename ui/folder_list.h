@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QListWidget>
 #include <QString>
 
@@ -14,6 +15,10 @@ namespace corvane::ui {
 /// highlighted entry on them is the window's business. Setting the open
 /// folder to a different one, whoever does it, re-lists the entries and
 /// emits `Changed`.
+///
+/// The list follows the disk: a folder created, renamed or removed in the
+/// open folder or above it appears or goes at once, and when the open
+/// folder itself goes, the nearest folder above it that exists opens.
 class FolderList : public QListWidget {
   Q_OBJECT
 
@@ -41,10 +46,14 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+  void FollowDisk();
   void Relist();
+  void Watch(const QStringList& openFolders);
   void AddEntry(const QString& name, const QString& path, int depth, bool open);
 
   QString path_;
+  QStringList subfolders_; ///< as listed
+  QFileSystemWatcher watcher_;
 };
 
 } // namespace corvane::ui

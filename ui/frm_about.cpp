@@ -79,7 +79,6 @@ frmAbout::frmAbout(QWidget* owner, Desktop& desktop, Registry& registry)
   setWindowTitle(QStringLiteral("About KXCorvane"));
   setWindowIcon(ProgramIcon());
   setModal(true);
-  setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
   CreateControls();
   NameControls();
 }
@@ -101,6 +100,16 @@ void frmAbout::CreateControls() {
   lblTitle = NewLabel(QStringLiteral("lblTitle"));
   lblVersion = NewLabel(QStringLiteral("lblVersion"));
 
+  PlaceControls(twips_);
+  setTabOrder(cmdOK, cmdSysInfo);
+
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+}
+
+void frmAbout::PlaceControls(const Twips& twips) {
+  twips_ = twips;
+  setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
   twips_.Place(cmdOK, 4245, 2625, 1260, 345);
   twips_.Place(picIcon, 240, 120, 480, 480);
   twips_.Place(cmdSysInfo, 4260, 3075, 1245, 345);
@@ -108,10 +117,6 @@ void frmAbout::CreateControls() {
   twips_.Place(lblDisclaimer, 255, 2625, 3870, 825);
   twips_.Place(lblTitle, 900, 120, 4185, 240);
   twips_.Place(lblVersion, 900, 420, 4185, 225);
-  setTabOrder(cmdOK, cmdSysInfo);
-
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }
 
 // What a screen reader says for the controls whose captions do not say it.
@@ -142,17 +147,27 @@ void frmAbout::Form_Load() {
   lblVersion->setText(tr("Version %1").arg(QString::fromStdString(VersionText())));
   lblTitle->setText(title);
 
-  if (const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
-    const QSize frame = main->frameGeometry().size() - main->size();
-    move(CentredOver(main->frameGeometry(), size() + frame, twips_));
-  }
-
   lblDisclaimer->setText(tr("Copyright (C) 2026 the KXCorvane developers") + QLatin1Char('\n') +
                          QString::fromLatin1(kWebAddress) + QLatin1Char('\n') +
                          tr("Mail to %1").arg(QString::fromLatin1(kMailAddress)));
   lblDescription->setText(tr("Operational Description:") + QLatin1Char('\n') + tr(kDescription));
+  FitLayoutToCaptions();
 
-  setFont(FittingFont(QGuiApplication::font(), {cmdOK, cmdSysInfo, lblDisclaimer, lblTitle, lblVersion}));
+  if (const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
+    const QSize frame = main->frameGeometry().size() - main->size();
+    move(CentredOver(main->frameGeometry(), size() + frame, twips_));
+  }
+}
+
+// As the main window does, the box keeps the desktop's font and grows in
+// proportion until its captions fit. The description alone may take a
+// smaller size of it: it is a paragraph, and the box grows for its
+// captions only.
+void frmAbout::FitLayoutToCaptions() {
+  const double dotsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+  setFont(QGuiApplication::font());
+  layoutScale_ = FittingScale(font(), {cmdOK, cmdSysInfo, lblDisclaimer, lblTitle, lblVersion}, {},
+               [this, dotsPerInch](double scale) { PlaceControls(Twips(dotsPerInch, scale)); });
   lblDescription->setFont(FittingFont(font(), {lblDescription}));
 }
 

@@ -41,6 +41,9 @@ public:
                    std::string& KeyVal);
   /// Starts the system information tool, or tells the user it is not there.
   void StartSysInfo();
+  /// How much the layout grew, at the last showing, for its captions to
+  /// fit at the desktop's font: 1 where they fit the layout as drawn.
+  double LayoutScale() const { return layoutScale_; }
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -48,6 +51,8 @@ protected:
 
 private:
   void CreateControls();
+  void PlaceControls(const Twips& twips);
+  void FitLayoutToCaptions();
   QLabel* NewLabel(const QString& name);
   void NameControls();
   void Form_Load();
@@ -55,6 +60,7 @@ private:
   Desktop& desktop_;
   Registry& registry_;
   Twips twips_;
+  double layoutScale_ = 1.0;
 
   QPushButton* cmdOK = nullptr;
   QLabel* picIcon = nullptr;

@@ -2,6 +2,7 @@
 
 #include "accessible_interfaces.h"
 #include "desktop.h"
+#include "dialog_folder.h"
 #include "display_text.h"
 #include "drive_list.h"
 #include "dropped_file.h"
@@ -9,6 +10,7 @@
 #include "fitting_font.h"
 #include "folder_list.h"
 #include "keyed_status_bar.h"
+#include "log_viewer.h"
 #include "plain_words.h"
 #include "program_icon.h"
 #include "securities_grid.h"
@@ -129,14 +131,14 @@ frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
   setObjectName(QStringLiteral("frmCorvane"));
   setWindowTitle(QStringLiteral("KX Corvane"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
   setAcceptDrops(true);
   InstallAccessibleInterfaces();
   CreateControls(startFolder, volumeRoots);
-  PlaceControls();
+  FitLayoutToCaptions();
   NameControls();
   ConnectHandlers();
   Form_Load();
+  ShowFocusFromTheStart();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   move(screen.center() - rect().center());
 }
@@ -160,7 +162,7 @@ void frmCorvane::CreateControls(const QString& startFolder, const QStringList& v
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
   Label2 = NewLabel(tr("Output Filename"), QStringLiteral("Label2"));
   cmdViewLog = NewButton(tr("About"), QStringLiteral("cmdViewLog"));
-  OptAppend = new QCheckBox(tr("Append to existing QIF files"), this);
+  OptAppend = new QCheckBox(tr("&Append to existing QIF files"), this);
   OptAppend->setObjectName(QStringLiteral("OptAppend"));
 
   const QList<QWidget*> tabOrder = {cmdBrowseInput, txtInputFile,  cmdExit,     cmdRun,
@@ -195,7 +197,27 @@ QLabel* frmCorvane::NewLabel(const QString& caption, const QString& name) {
   return label;
 }
 
-void frmCorvane::PlaceControls() {
+// The captions keep the desktop's font, whatever its size: the layout
+// grows instead, in proportion, until every caption fits, those that Run
+// and About take later too.
+void frmCorvane::FitLayoutToCaptions() {
+  const double dotsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+  setFont(QApplication::font());
+  const QList<QWidget*> captioned = {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend,
+                                     Label1,         Label2,  Label3, Label4};
+  layoutScale_ = FittingScale(font(), captioned, {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}},
+                              [this, dotsPerInch](double scale) { PlaceControls(Twips(dotsPerInch, scale)); });
+  FrameWhenFocused(Dir1);
+  FrameWhenFocused(MSFlexGrid1);
+  MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
+  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+  // A row's mark fits its row.
+  MSFlexGrid1->setIconSize(QSize(fontMetrics().height() - 1, fontMetrics().height() - 1));
+}
+
+void frmCorvane::PlaceControls(const Twips& twips) {
+  twips_ = twips;
+  setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
   twips_.Place(cmdBrowseInput, 120, 60, 1095, 375);
   twips_.Place(txtInputFile, 1260, 120, 6135, 315);
   twips_.Place(cmdExit, 7500, 60, 1095, 375);
@@ -211,18 +233,6 @@ void frmCorvane::PlaceControls() {
   twips_.Place(Label2, 2700, 1200, 1815, 255);
   twips_.Place(cmdViewLog, 7500, 900, 1095, 375);
   twips_.Place(OptAppend, 2700, 900, 2415, 255);
-
-  // The Run and About buttons must also fit the captions they take later.
-  setFont(FittingFont(QApplication::font(),
-                      {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend, Label1, Label2,
-                       Label3, Label4},
-                      {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}}));
-  FrameWhenFocused(Dir1);
-  FrameWhenFocused(MSFlexGrid1);
-  MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
-  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
-  // A row's mark fits its row.
-  MSFlexGrid1->setIconSize(QSize(fontMetrics().height() - 1, fontMetrics().height() - 1));
 }
 
 // What a screen reader says for each control: the captions the window
@@ -233,7 +243,8 @@ void frmCorvane::NameControls() {
   txtInputFile->setAccessibleName(tr("Input file"));
   txtInputFile->setAccessibleDescription(tr("The QIF file to sort."));
   cmdExit->setAccessibleDescription(tr("Ends the program at once, also during a run."));
-  cmdRun->setAccessibleDescription(tr("Sorts the input file into one QIF file per security; while it reads, stops it."));
+  cmdRun->setAccessibleDescription(tr("Starts a run that sorts the input file into one QIF file per "
+                                      "security; while the run reads its input, the same button stops it."));
   StatusBar1->setAccessibleName(tr("Progress"));
   for (const Panel panel : kPanels)
     StatusBar1->SetPanelName(panel, PanelMeaning(panel));
@@ -260,6 +271,17 @@ void frmCorvane::DescribeViewLog() {
   cmdViewLog->setAccessibleDescription(
       viewLogCaption_ == "About" ? tr("Shows the program's name, version and description.")
                                  : tr("Opens the last run's processing log in the text editor."));
+}
+
+void frmCorvane::ShowFocusFromTheStart() { cmdBrowseInput->setFocus(); }
+
+// The style marks the focused control only once a key has moved the focus,
+// and forgets that whenever the window is activated; a window used by
+// keyboard alone must show where its first key goes.
+void frmCorvane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  QWidget::changeEvent(event);
 }
 
 void frmCorvane::ConnectHandlers() {
@@ -292,13 +314,15 @@ void frmCorvane::Form_Load() {
 void frmCorvane::cmdBrowseInput_Click() {
   const QStringList filters = {QStringLiteral("QIF (*.qif)"), tr("Text (*.txt)"), tr("All (*.*)")};
   const std::optional<QString> file =
-      desktop_.ChooseOpenFile(this, tr("Select QIF input file to be sorted"), filters, dialogFileName_);
+      desktop_.ChooseOpenFile(this, tr("Select QIF input file to be sorted"), filters,
+                              DialogFolder::Offered(dialogFileName_));
   if (file)
     TakeInputFile(*file);
 }
 
 void frmCorvane::TakeInputFile(const QString& path) {
   dialogFileName_ = path;
+  DialogFolder::Remember(path);
   txtInputFile->setText(path);
   if (!autoPath_)
     return;
@@ -373,9 +397,7 @@ void frmCorvane::cmdViewLog_Click() {
     return;
   }
   const QString log = QFile::decodeName(QByteArray::fromStdString(engine_.store().LogFileName));
-  if (!desktop_.OpenInTextEditor(log))
-    desktop_.ShowMessage(this, {tr("No text editor could be started to show the log\n%1").arg(log),
-                                MessageIcon::None, QString::fromLatin1(kAppTitle)});
+  LogViewer(desktop_, this).View(log);
 }
 
 // Ends the program at once, also in the middle of a run: the run's files
@@ -470,10 +492,10 @@ AlreadyThereAnswer frmCorvane::AskAboutRecordsAlreadyThere(const AlreadyThereRep
   RefreshProgress();
   const std::array answers = {AlreadyThereAnswer::LeaveOut, AlreadyThereAnswer::AppendAll,
                               AlreadyThereAnswer::EndRun};
+  const BoxMessage message{PlainWords::AlreadyThereQuestion(report), MessageIcon::Information,
+                           QString::fromLatin1(kAppTitle), PlainWords::AlreadyThereExplanation()};
   const int chosen = desktop_.Ask(
-      this, {PlainWords::AlreadyThereQuestion(report), QString::fromLatin1(kAppTitle),
-             PlainWords::AlreadyThereExplanation(),
-             {tr("&Leave them out"), tr("&Append them all"), tr("&End the run")}, 0, 2});
+      this, {message, {tr("&Leave them out"), tr("&Append them all"), tr("&End the run")}, 0, 2});
   return answers.at(std::size_t(chosen));
 }
 

@@ -45,6 +45,9 @@ public:
   /// one that is not there is not taken, and a box says so.
   void TakeStartFile(const QString& path);
 
+  /// How much the layout grew for its captions to fit at the desktop's
+  /// font: 1 where they fit the layout as drawn.
+  double LayoutScale() const { return layoutScale_; }
   /// Whether choosing an input file still moves the folder list.
   bool AutoPath() const { return autoPath_; }
   Engine& engine() { return engine_; }
@@ -69,6 +72,7 @@ public:
   ClockReading Now() override;
 
 protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -79,11 +83,13 @@ private:
   QPushButton* NewButton(const QString& caption, const QString& name);
   QLineEdit* NewLockedBox(const QString& name);
   QLabel* NewLabel(const QString& caption, const QString& name);
-  void PlaceControls();
+  void FitLayoutToCaptions();
+  void PlaceControls(const Twips& twips);
   void NameControls();
   void DescribeViewLog();
   void ConnectHandlers();
   void Form_Load();
+  void ShowFocusFromTheStart();
 
   void cmdBrowseInput_Click();
   void txtOutputPath_Change();
@@ -103,6 +109,7 @@ private:
 
   Desktop& desktop_;
   Twips twips_;
+  double layoutScale_ = 1.0;
 
   QPushButton* cmdBrowseInput = nullptr;
   QLineEdit* txtInputFile = nullptr;

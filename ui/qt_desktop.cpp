@@ -4,6 +4,7 @@
 #include "desktop_registry.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -124,9 +125,7 @@ void QtDesktop::ShowMessage(QWidget* owner, const BoxMessage& message) {
 // The answers as buttons, in the order given, each taking its own access
 // key from its caption.
 int QtDesktop::Ask(QWidget* owner, const BoxQuestion& question) {
-  const auto box = NewMessageBox(owner, {question.text, MessageIcon::None, question.title,
-                                         question.explanation});
-  box->setIcon(QMessageBox::Question);
+  const auto box = NewMessageBox(owner, question.message);
   box->removeButton(box->button(QMessageBox::Ok));
   std::vector<QPushButton*> buttons;
   for (const QString& answer : question.answers)
@@ -152,6 +151,17 @@ bool QtDesktop::StartProgram(const QString& path) {
 // quotes or "$" opens as it is.
 bool QtDesktop::OpenInTextEditor(const QString& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtDesktop::OpenFolder(const QString& folder) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+// A desktop without a clipboard takes the text and keeps nothing.
+bool QtDesktop::CopyText(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(text);
+  return clipboard->text() == text;
 }
 
 } // namespace corvane::ui

@@ -13,8 +13,8 @@ namespace corvane::ui {
 std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, const BoxMessage& message);
 
 /// The desktop as Qt reaches it: the platform's own file dialog where it
-/// has one, Qt's message boxes, and the editor the desktop associates with
-/// plain text.
+/// has one, Qt's message boxes, the editor the desktop associates with
+/// plain text, its file manager and its clipboard.
 class QtDesktop : public Desktop {
 public:
   std::optional<QString> ChooseOpenFile(QWidget* owner, const QString& title,
@@ -24,6 +24,8 @@ public:
   int Ask(QWidget* owner, const BoxQuestion& question) override;
   void ShowAboutBox(QWidget* owner) override;
   bool OpenInTextEditor(const QString& path) override;
+  bool OpenFolder(const QString& folder) override;
+  bool CopyText(const QString& text) override;
   bool StartProgram(const QString& path) override;
 };
 

@@ -7,6 +7,9 @@
 #include <QIcon>
 #include <QStyle>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
 
 namespace corvane::ui {
 
@@ -28,6 +31,9 @@ public:
   int columnCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : SecuritiesGrid::kColumns;
   }
+  // A screen reader gets the whole text, which the cell may show cut short,
+  // and the row's note as its description; the tooltip gives the note, or
+  // else the whole text.
   QVariant data(const QModelIndex& index, int role) const override {
     // Rows dropped by a reset stay in the view until the next publish.
     if (!index.isValid() || std::size_t(index.row()) >= rows_.size())
@@ -35,8 +41,11 @@ public:
     const Row& row = rows_[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
       return locale::DisplayText(row.cells[std::size_t(index.column())]);
     case Qt::ToolTipRole:
+      return row.note.isEmpty() ? locale::DisplayText(row.cells[std::size_t(index.column())])
+                                : row.note;
     case Qt::AccessibleDescriptionRole:
       return row.note.isEmpty() ? QVariant() : QVariant(row.note);
     case Qt::DecorationRole:
@@ -102,6 +111,26 @@ SecuritiesGrid::SecuritiesGrid(QWidget* parent)
   setWordWrap(false);
   // Tab leaves the grid for the next control; the arrow keys move inside it.
   setTabKeyNavigation(false);
+}
+
+// A cell whose text fits shows it all: no tooltip repeats it, unless its
+// row has a note.
+bool SecuritiesGrid::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip)
+    return QTableView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QString text = index.data(Qt::ToolTipRole).toString();
+  const QRect cell = visualRect(index);
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  const bool noted = index.data(Qt::AccessibleDescriptionRole).isValid();
+  if (!index.isValid() ||
+      (!noted && fontMetrics().horizontalAdvance(text) + margin <= cell.width())) {
+    QToolTip::hideText();
+    return true;
+  }
+  QToolTip::showText(help->globalPos(), text, viewport(), cell);
+  return true;
 }
 
 void SecuritiesGrid::SetCell(int row, int column, std::string_view text) {

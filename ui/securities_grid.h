@@ -13,7 +13,9 @@ namespace corvane::ui {
 class GridModel;
 
 /// A two-column text grid without heading rows or columns: one row a
-/// security, its text as first read and its output file name.
+/// security, its text as first read and its output file name. A text
+/// longer than its cell is read whole by screen readers and shown whole in
+/// the cell's tooltip.
 ///
 /// As with the status bar, what a run writes reaches the screen at the next
 /// `Refresh`, so that thousands of rows cost one update, not one each.
@@ -46,6 +48,10 @@ public:
   int RowCount() const;
   QString CellText(int row, int column) const;
   QVariant CellData(int row, int column, int role) const;
+
+protected:
+  /// A cell too narrow for its text shows it whole in a tooltip.
+  bool viewportEvent(QEvent* event) override;
 
 private:
   GridModel* model_;

@@ -8,10 +8,11 @@
 namespace corvane::ui {
 
 /// The window's places and sizes are given in twips, 1/1440 inch; the screen
-/// counts in pixels at its logical DPI (15 twips a pixel at 96 DPI).
+/// counts in pixels at its logical DPI (15 twips a pixel at 96 DPI). A
+/// layout grown by `scale` keeps its proportions, as at a higher DPI.
 class Twips {
 public:
-  explicit Twips(double dotsPerInch) : dotsPerInch_(dotsPerInch) {}
+  explicit Twips(double dotsPerInch, double scale = 1.0) : dotsPerInch_(dotsPerInch * scale) {}
 
   int ToPixels(int twips) const {
     return int(std::lround(twips * dotsPerInch_ / 1440.0));

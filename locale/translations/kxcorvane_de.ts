@@ -17,6 +17,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewer</name>
+    <message>
+        <source>No text editor could be started to show the log
+%1</source>
+        <translation>Kein Texteditor konnte gestartet werden, um das Protokoll zu zeigen
+%1</translation>
+    </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, or copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Öffnen Sie den Ordner des Protokolls in der Dateiverwaltung, oder kopieren Sie den Pfad des Protokolls, um es mit einem Programm Ihrer Wahl zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Neither the file manager nor the clipboard could be used. The log is
+%1</source>
+        <translation>Weder die Dateiverwaltung noch die Zwischenablage ließ sich verwenden. Das Protokoll liegt unter
+%1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder</source>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Path</source>
+        <translation>Pfad &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show the folder of the log
+%1</source>
+        <translation>Keine Dateiverwaltung konnte gestartet werden, um den Ordner des Protokolls zu zeigen
+%1</translation>
+    </message>
+    <message>
+        <source>The path of the log could not be copied: the desktop has no clipboard.
+%1</source>
+        <translation>Der Pfad des Protokolls konnte nicht kopiert werden: Die Arbeitsumgebung hat keine Zwischenablage.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PlainWords</name>
     <message>
         <source>,</source>
@@ -610,8 +649,8 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>Append to existing QIF files</source>
-        <translation>An QIF-Dateien anhängen</translation>
+        <source>&amp;Append to existing QIF files</source>
+        <translation>&amp;An vorhandene QIF-Dateien anhängen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -642,8 +681,8 @@
         <translation>Beendet das Programm sofort, auch während eines Laufs.</translation>
     </message>
     <message>
-        <source>Sorts the input file into one QIF file per security; while it reads, stops it.</source>
-        <translation>Sortiert die Eingabedatei in je eine QIF-Datei pro Wertpapier; während des Lesens hält es den Lauf an.</translation>
+        <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
+        <translation>Startet einen Lauf, der die Eingabedatei in je eine QIF-Datei pro Wertpapier sortiert; solange der Lauf die Eingabe liest, hält dieselbe Schaltfläche ihn an.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -700,12 +739,6 @@
     <message>
         <source>Select QIF input file to be sorted</source>
         <translation>QIF-Eingabedatei zum Sortieren wählen</translation>
-    </message>
-    <message>
-        <source>No text editor could be started to show the log
-%1</source>
-        <translation>Kein Texteditor konnte gestartet werden, um das Protokoll zu zeigen
-%1</translation>
     </message>
     <message>
         <source>Volumes</source>

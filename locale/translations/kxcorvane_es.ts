@@ -17,6 +17,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewer</name>
+    <message>
+        <source>No text editor could be started to show the log
+%1</source>
+        <translation>No se pudo iniciar ningún editor de texto para mostrar el registro
+%1</translation>
+    </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, or copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Abra la carpeta del registro en el gestor de archivos o copie la ruta del registro para abrirlo con el programa que prefiera.</translation>
+    </message>
+    <message>
+        <source>Neither the file manager nor the clipboard could be used. The log is
+%1</source>
+        <translation>No se pudo usar ni el gestor de archivos ni el portapapeles. El registro está en
+%1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder</source>
+        <translation>Abrir la &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Path</source>
+        <translation>Co&amp;piar la ruta</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show the folder of the log
+%1</source>
+        <translation>No se pudo iniciar ningún gestor de archivos para mostrar la carpeta del registro
+%1</translation>
+    </message>
+    <message>
+        <source>The path of the log could not be copied: the desktop has no clipboard.
+%1</source>
+        <translation>No se pudo copiar la ruta del registro: el escritorio no tiene portapapeles.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PlainWords</name>
     <message>
         <source>,</source>
@@ -610,8 +649,8 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <source>Append to existing QIF files</source>
-        <translation>Añadir a los QIF existentes</translation>
+        <source>&amp;Append to existing QIF files</source>
+        <translation>&amp;Añadir a los QIF existentes</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -642,8 +681,8 @@
         <translation>Cierra el programa al instante, también durante una ordenación.</translation>
     </message>
     <message>
-        <source>Sorts the input file into one QIF file per security; while it reads, stops it.</source>
-        <translation>Ordena el archivo de entrada en un archivo QIF por valor; durante la lectura, la detiene.</translation>
+        <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
+        <translation>Inicia una ejecución que ordena el archivo de entrada en un archivo QIF por valor; mientras la ejecución lee la entrada, el mismo botón la detiene.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -663,7 +702,7 @@
     </message>
     <message>
         <source>Output path</source>
-        <translation>Carpeta de salida</translation>
+        <translation>Ruta de salida</translation>
     </message>
     <message>
         <source>The folder the folder list has open.</source>
@@ -700,12 +739,6 @@
     <message>
         <source>Select QIF input file to be sorted</source>
         <translation>Seleccione el archivo QIF que desea ordenar</translation>
-    </message>
-    <message>
-        <source>No text editor could be started to show the log
-%1</source>
-        <translation>No se pudo iniciar ningún editor de texto para mostrar el registro
-%1</translation>
     </message>
     <message>
         <source>Volumes</source>

@@ -5,7 +5,7 @@
     <name>DroppedFile</name>
     <message>
         <source>Drop one file at a time: the input is a single QIF file.</source>
-        <translation>Déposez un seul fichier à la fois : l&apos;entrée est un unique fichier QIF.</translation>
+        <translation>Déposez un seul fichier à la fois&#xa0;: l&apos;entrée est un unique fichier QIF.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be the input file.</source>
@@ -13,7 +13,46 @@
     </message>
     <message>
         <source>A folder cannot be the input file: drop a QIF file, or choose the output folder in the folder list.</source>
-        <translation>Un dossier ne peut pas être le fichier d&apos;entrée : déposez un fichier QIF, ou choisissez le dossier de sortie dans la liste des dossiers.</translation>
+        <translation>Un dossier ne peut pas être le fichier d&apos;entrée&#xa0;: déposez un fichier QIF, ou choisissez le dossier de sortie dans la liste des dossiers.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewer</name>
+    <message>
+        <source>No text editor could be started to show the log
+%1</source>
+        <translation>Aucun éditeur de texte n&apos;a pu être lancé pour afficher le journal
+%1</translation>
+    </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, or copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Ouvrez le dossier du journal dans le gestionnaire de fichiers, ou copiez le chemin du journal pour l&apos;ouvrir avec le programme de votre choix.</translation>
+    </message>
+    <message>
+        <source>Neither the file manager nor the clipboard could be used. The log is
+%1</source>
+        <translation>Ni le gestionnaire de fichiers ni le presse-papiers n&apos;ont pu être utilisés. Le journal se trouve ici&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder</source>
+        <translation>Ouvrir le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Path</source>
+        <translation>&amp;Copier le chemin</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show the folder of the log
+%1</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu être lancé pour afficher le dossier du journal
+%1</translation>
+    </message>
+    <message>
+        <source>The path of the log could not be copied: the desktop has no clipboard.
+%1</source>
+        <translation>Le chemin du journal n&apos;a pas pu être copié&#xa0;: le bureau n&apos;a pas de presse-papiers.
+%1</translation>
     </message>
 </context>
 <context>
@@ -477,23 +516,23 @@
     </message>
     <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
-        <translation>%1 : arrêté avant l&apos;écriture, comme demandé ; aucun fichier de titre n&apos;a été écrit</translation>
+        <translation>%1&#xa0;: arrêté avant l&apos;écriture, comme demandé&#xa0;; aucun fichier de titre n&apos;a été écrit</translation>
     </message>
     <message>
         <source>; %1 transactions already there left out</source>
-        <translation> ; %1 opérations déjà présentes omises</translation>
+        <translation>&#xa0;; %1 opérations déjà présentes omises</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation>%1 : %2 sur %3</translation>
+        <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
     <message>
         <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Certaines opérations de ce tri figurent déjà dans les fichiers de titre auxquels il ajoute : %1 opérations dans %2 fichiers (%3).</translation>
+        <translation>Certaines opérations de ce tri figurent déjà dans les fichiers de titre auxquels il ajoute&#xa0;: %1 opérations dans %2 fichiers (%3).</translation>
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
-        <translation>Elles ont sans doute été ajoutées par un tri précédent de cet export, ou d&apos;un export qui le recoupe. Omettez-les pour garder chaque opération une seule fois. Ajoutez-les toutes seulement s&apos;il s&apos;agit de nouvelles opérations qui se ressemblent : le même achat fait dans deux comptes, par exemple.</translation>
+        <translation>Elles ont sans doute été ajoutées par un tri précédent de cet export, ou d&apos;un export qui le recoupe. Omettez-les pour garder chaque opération une seule fois. Ajoutez-les toutes seulement s&apos;il s&apos;agit de nouvelles opérations qui se ressemblent&#xa0;: le même achat fait dans deux comptes, par exemple.</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -501,7 +540,7 @@
     </message>
     <message>
         <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 opérations figurent déjà dans les fichiers de titre auxquels elles sont ajoutées (%2), et sont ajoutées de nouveau ; --skip-duplicates les omet</translation>
+        <translation>%1 opérations figurent déjà dans les fichiers de titre auxquels elles sont ajoutées (%2), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -516,7 +555,7 @@
     <name>frmAbout</name>
     <message>
         <source>KXCorvane reads any QIF file that is selected for input. KXCorvane records all transactions from the !Type:Invst sections for all accounts within the QIF file. KXCorvane then writes one QIF for each security. Each of these output QIF files contain all of the transactions found for the one particular security, and are named using that securities name. KXCorvane can append transactions from multiple input QIF files into the same set of output files.</source>
-        <translation>KXCorvane lit le fichier QIF choisi en entrée. Il relève toutes les opérations des sections !Type:Invst de tous les comptes du fichier, puis écrit un fichier QIF par titre. Chacun de ces fichiers contient toutes les opérations trouvées pour ce titre et porte son nom. KXCorvane peut ajouter les opérations de plusieurs fichiers QIF d&apos;entrée au même ensemble de fichiers de sortie.</translation>
+        <translation>KXCorvane lit le fichier QIF choisi en entrée. Il relève toutes les opérations des sections&#xa0;!Type:Invst de tous les comptes du fichier, puis écrit un fichier QIF par titre. Chacun de ces fichiers contient toutes les opérations trouvées pour ce titre et porte son nom. KXCorvane peut ajouter les opérations de plusieurs fichiers QIF d&apos;entrée au même ensemble de fichiers de sortie.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -556,7 +595,7 @@
     </message>
     <message>
         <source>Operational Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -610,8 +649,8 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Append to existing QIF files</source>
-        <translation>Ajouter aux QIF existants</translation>
+        <source>&amp;Append to existing QIF files</source>
+        <translation>A&amp;jouter aux QIF existants</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -642,8 +681,8 @@
         <translation>Quitte le programme aussitôt, même pendant un tri.</translation>
     </message>
     <message>
-        <source>Sorts the input file into one QIF file per security; while it reads, stops it.</source>
-        <translation>Trie le fichier d&apos;entrée en un fichier QIF par titre ; pendant la lecture, l&apos;arrête.</translation>
+        <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
+        <translation>Lance un tri du fichier d&apos;entrée en un fichier QIF par valeur mobilière&#xa0;; tant que le tri lit l&apos;entrée, le même bouton l&apos;arrête.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -651,7 +690,7 @@
     </message>
     <message>
         <source>The folder the security files and the log are written to. One click on a folder opens it; Enter opens the highlighted one.</source>
-        <translation>Le dossier où sont écrits les fichiers des titres et le journal. Un clic sur un dossier l&apos;ouvre ; Entrée ouvre le dossier en surbrillance.</translation>
+        <translation>Le dossier où sont écrits les fichiers des titres et le journal. Un clic sur un dossier l&apos;ouvre&#xa0;; Entrée ouvre le dossier en surbrillance.</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -663,7 +702,7 @@
     </message>
     <message>
         <source>Output path</source>
-        <translation>Dossier de sortie</translation>
+        <translation>Chemin de sortie</translation>
     </message>
     <message>
         <source>The folder the folder list has open.</source>
@@ -700,12 +739,6 @@
     <message>
         <source>Select QIF input file to be sorted</source>
         <translation>Choisir le fichier QIF à trier</translation>
-    </message>
-    <message>
-        <source>No text editor could be started to show the log
-%1</source>
-        <translation>Aucun éditeur de texte n&apos;a pu être lancé pour afficher le journal
-%1</translation>
     </message>
     <message>
         <source>Volumes</source>

@@ -17,6 +17,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewer</name>
+    <message>
+        <source>No text editor could be started to show the log
+%1</source>
+        <translation>Er kon geen teksteditor worden gestart om het logboek te tonen
+%1</translation>
+    </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, or copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Open de map van het logboek in de bestandsbeheerder, of kopieer het pad van het logboek om het met een programma naar keuze te openen.</translation>
+    </message>
+    <message>
+        <source>Neither the file manager nor the clipboard could be used. The log is
+%1</source>
+        <translation>De bestandsbeheerder en het klembord konden geen van beide worden gebruikt. Het logboek staat in
+%1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder</source>
+        <translation>&amp;Map openen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Path</source>
+        <translation>Pad &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show the folder of the log
+%1</source>
+        <translation>Er kon geen bestandsbeheerder worden gestart om de map van het logboek te tonen
+%1</translation>
+    </message>
+    <message>
+        <source>The path of the log could not be copied: the desktop has no clipboard.
+%1</source>
+        <translation>Het pad van het logboek kon niet worden gekopieerd: het bureaublad heeft geen klembord.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>PlainWords</name>
     <message>
         <source>,</source>
@@ -610,8 +649,8 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>Append to existing QIF files</source>
-        <translation>Aan QIF-bestanden toevoegen</translation>
+        <source>&amp;Append to existing QIF files</source>
+        <translation>Aan &amp;bestaande QIF-bestanden toevoegen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -642,8 +681,8 @@
         <translation>Sluit het programma meteen af, ook tijdens het sorteren.</translation>
     </message>
     <message>
-        <source>Sorts the input file into one QIF file per security; while it reads, stops it.</source>
-        <translation>Sorteert het invoerbestand in één QIF-bestand per effect; tijdens het lezen stopt het dit.</translation>
+        <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
+        <translation>Start een verwerking die het invoerbestand sorteert in één QIF-bestand per effect; zolang de verwerking de invoer leest, stopt dezelfde knop haar.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -700,12 +739,6 @@
     <message>
         <source>Select QIF input file to be sorted</source>
         <translation>Kies het QIF-bestand om te sorteren</translation>
-    </message>
-    <message>
-        <source>No text editor could be started to show the log
-%1</source>
-        <translation>Er kon geen teksteditor worden gestart om het logboek te tonen
-%1</translation>
     </message>
     <message>
         <source>Volumes</source>

@@ -7,6 +7,7 @@
 #include "scripted_desktop.h"
 #include "temp_dir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -49,7 +50,7 @@ Room RoomFor(const QWidget* control, const QString& caption) {
     QStyleOptionButton option;
     option.initFrom(box);
     const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-    return {contents.size(), {metrics.horizontalAdvance(caption), metrics.height()}};
+    return {contents.size(), {metrics.horizontalAdvance(Shown(caption)), metrics.height()}};
   }
   const auto* label = qobject_cast<const QLabel*>(control);
   const QRect contents = label->contentsRect();
@@ -106,7 +107,7 @@ TEST_F(WindowLanguageTest, InAnEnglishOrUnknownLocaleEveryTextStaysAsWritten) {
     EXPECT_FALSE(language.ProgramTranslated()) << name;
     const auto window = NewWindow();
     EXPECT_EQ(Caption(*window, "cmdBrowseInput"), QStringLiteral("&Input file")) << name;
-    EXPECT_EQ(Caption(*window, "OptAppend"), QStringLiteral("Append to existing QIF files")) << name;
+    EXPECT_EQ(Caption(*window, "OptAppend"), QStringLiteral("&Append to existing QIF files")) << name;
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Output path ->")) << name;
     EXPECT_EQ(WindowText("&Stop"), QStringLiteral("&Stop")) << name;
   }
@@ -125,28 +126,84 @@ TEST_P(EachLanguageTest, LoadsTheProgramsTranslationAndQtsOwn) {
   const auto window = NewWindow();
   const std::pair<const char*, const char*> english[] = {
       {"cmdBrowseInput", "&Input file"}, {"cmdExit", "E&xit"}, {"cmdRun", "&Run"},
-      {"cmdViewLog", "About"}, {"OptAppend", "Append to existing QIF files"}};
+      {"cmdViewLog", "About"}, {"OptAppend", "&Append to existing QIF files"}};
   for (const auto& [name, caption] : english)
     EXPECT_NE(Caption(*window, name), QString::fromLatin1(caption)) << name;
+  // A screen reader tells the folder list from the box that shows its folder.
+  EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("Dir1"))->accessibleName(),
+            window->findChild<QWidget*>(QStringLiteral("txtOutputPath"))->accessibleName());
 }
 
-// The window and the About box pick a font at which their captions fit;
-// a translation may not make the window's font smaller than the English one.
-TEST_P(EachLanguageTest, EveryCaptionFitsItsControlAtNoSmallerAFontThanTheEnglish) {
-  double englishSize = 0;
-  {
-    const auto english = NewWindow();
-    englishSize = english->font().pointSizeF();
-  }
+// The window keeps the desktop's font in every language and grows until its
+// captions fit; the About box picks a font at which its captions fit.
+TEST_P(EachLanguageTest, EveryCaptionFitsItsControlAtTheDesktopsFont) {
   const DesktopLanguage language(locale);
   const auto window = NewWindow();
-  EXPECT_GE(window->font().pointSizeF(), englishSize);
+  EXPECT_EQ(window->font().pointSizeF(), QApplication::font().pointSizeF());
   ExpectCaptionsFit(*window, {{"cmdRun", WindowText("&Stop")}, {"cmdViewLog", WindowText("View Log")}});
 
   ui::MemoryRegistry registry;
   ui::frmAbout about(window.get(), desktop, registry);
   about.show();
   ExpectCaptionsFit(about, {});
+}
+
+// The letter after the "&" of a caption, as Alt takes it.
+QChar AccessKey(const QString& caption) {
+  const qsizetype at = caption.indexOf(QLatin1Char('&'));
+  return at < 0 || at + 1 >= caption.size() ? QChar() : caption.at(at + 1).toLower();
+}
+
+// Run and Stop are one button, never shown together; each shares the window
+// with Input file, Exit and Append.
+TEST_F(WindowLanguageTest, EveryAccessKeyIsUniqueInEveryLanguage) {
+  for (const char* name : {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+    SCOPED_TRACE(name);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(name))};
+    const auto window = NewWindow();
+    const QString always[] = {Caption(*window, "cmdBrowseInput"), Caption(*window, "cmdExit"),
+                              Caption(*window, "OptAppend")};
+    for (const QString& runOrStop : {Caption(*window, "cmdRun"), WindowText("&Stop")}) {
+      QList<QChar> keys = {AccessKey(runOrStop)};
+      for (const QString& caption : always)
+        keys.append(AccessKey(caption));
+      for (qsizetype i = 0; i < keys.size(); ++i) {
+        EXPECT_FALSE(keys[i].isNull()) << i;
+        EXPECT_EQ(keys.count(keys[i]), 1) << QString(keys[i]).toStdString();
+      }
+    }
+  }
+}
+
+// A desktop's text size is kept: the captions are at its font's size, and
+// the window grows in proportion, as at a higher DPI, until they all fit,
+// in every language. Small print fits the layout as drawn.
+TEST_F(WindowLanguageTest, TheWindowGrowsWithTheDesktopsFontAndKeepsItsProportions) {
+  const QFont desktopFont = QApplication::font();
+  struct Case {
+    double pointSize;
+    const char* locale;
+  };
+  const Case cases[] = {{5, "en_US"}, {9, "en_US"}, {11, "de_DE"}, {16, "en_US"}, {16, "nl_NL"}};
+  int smallerWidth = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pointSize) + " pt, " + c.locale);
+    QFont font = desktopFont;
+    font.setPointSizeF(c.pointSize);
+    QApplication::setFont(font);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(c.locale))};
+    const auto window = NewWindow();
+    EXPECT_EQ(window->font().pointSizeF(), c.pointSize);
+    ExpectCaptionsFit(*window, {{"cmdRun", WindowText("&Stop")}, {"cmdViewLog", WindowText("View Log")}});
+    const ui::Twips twips(96, window->LayoutScale());
+    EXPECT_EQ(window->size(), QSize(twips.ToPixels(8700), twips.ToPixels(4980)));
+    if (c.pointSize == 5) {
+      EXPECT_EQ(window->size(), QSize(580, 332));
+    }
+    EXPECT_GE(window->width(), smallerWidth);
+    smallerWidth = window->width();
+  }
+  QApplication::setFont(desktopFont);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EachLanguageTest, ::testing::Values("de_DE", "fr_FR", "es_ES", "nl_NL"));

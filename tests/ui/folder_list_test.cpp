@@ -101,5 +101,35 @@ TEST_F(FolderListTest, ReportsKeysAndMouseReleasesWithoutOpeningAnything) {
   EXPECT_EQ(changes.count(), 0);
 }
 
+// The list hears of the disk from the system's file notifications; a test
+// waits for the list to change, and fails only when it never does.
+constexpr int kNotificationWaitMs = 10000;
+
+TEST_F(FolderListTest, AFolderCreatedOrRenamedInTheOpenFolderAppearsAtOnce) {
+  QSignalSpy relisted{list.model(), &QAbstractItemModel::modelReset};
+  list.setCurrentRow(list.count() - 1); // "c" highlighted
+  fs::create_directory(dir.path() / "a/new");
+  ASSERT_TRUE(relisted.wait(kNotificationWaitMs));
+  EXPECT_TRUE(Entries().contains(QStringLiteral("new")));
+  EXPECT_EQ(list.HighlightedPath(), Q(dir / "a/c")) << "the highlight stays where the user put it";
+
+  fs::rename(dir.path() / "a/b9", dir.path() / "a/b8");
+  ASSERT_TRUE(relisted.wait(kNotificationWaitMs));
+  EXPECT_TRUE(Entries().contains(QStringLiteral("b8")));
+  EXPECT_FALSE(Entries().contains(QStringLiteral("b9")));
+  EXPECT_EQ(changes.count(), 0) << "the open folder is the same";
+}
+
+TEST_F(FolderListTest, WhenTheOpenFolderGoesTheNearestFolderAboveOpens) {
+  list.SetPath(Q(dir / "a/b/deep"));
+  fs::create_directories(dir.path() / "a/b/deep/er");
+  list.SetPath(Q(dir / "a/b/deep/er"));
+  changes.clear();
+  fs::remove_all(dir.path() / "a/b");
+  ASSERT_TRUE(changes.wait(kNotificationWaitMs));
+  EXPECT_EQ(list.Path(), Q(dir / "a"));
+  EXPECT_FALSE(Entries().contains(QStringLiteral("b")));
+}
+
 } // namespace
 } // namespace corvane

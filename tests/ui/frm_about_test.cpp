@@ -59,10 +59,12 @@ TEST_F(AboutBoxTest, ShowsTheProgramsTitleVersionDescriptionAndContacts) {
                            "output QIF files contain all of the transactions found for the one particular "
                            "security, and are named using that securities name. KXCorvane can append "
                            "transactions from multiple input QIF files into the same set of output files."));
-  EXPECT_EQ(box.size(), QSize(382, 237));
+  const ui::Twips twips(96, box.LayoutScale());
+  EXPECT_EQ(box.size(), QSize(twips.ToPixels(5730), twips.ToPixels(3555)));
   EXPECT_TRUE(box.isModal());
   EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("cmdOK"))->geometry(), QRect(283, 175, 84, 23));
+  EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("cmdOK"))->geometry(),
+            twips.ToPixels(4245, 2625, 1260, 345));
   EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
             QStringLiteral("&System Info..."));
 

@@ -13,12 +13,17 @@
 #include "version.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,8 +96,20 @@ protected:
     ADD_FAILURE() << "no entry " << path.toStdString();
   }
 
+  // Each test starts as a first start does, whatever an earlier window of
+  // the test program remembered.
+  static bool ForgetDialogFolder() {
+    ProgramSettings().clear();
+    return true;
+  }
+  static QSettings ProgramSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kxcorvane"),
+                     QStringLiteral("kxcorvane"));
+  }
+
   TempDir dir;
   bool made = MakeFolders(dir);
+  bool forgot = ForgetDialogFolder();
   const QString start = Q(dir / "start");
   const QString volume = Q(dir / "vol");
   ScriptedDesktop desktop;
@@ -118,26 +135,30 @@ TEST_F(WindowTest, StartsWithTheFolderItWasStartedInAndBlankProgress) {
     EXPECT_EQ(Grid()->CellText(row, 0) + Grid()->CellText(row, 1), QString()) << row;
 }
 
-// At 96 DPI a pixel is 15 twips.
+// At 96 DPI a pixel is 15 twips; the layout grows as a whole until the
+// captions fit at the desktop's font.
 TEST_F(WindowTest, PlacesEveryControlAtItsTwipsOnAFixedSizeWindow) {
-  EXPECT_EQ(window.size(), QSize(580, 332));
+  const ui::Twips twips(96, window.LayoutScale());
+  EXPECT_EQ(window.size(), QSize(twips.ToPixels(8700), twips.ToPixels(4980)));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   const std::pair<const char*, QRect> places[] = {
-      {"cmdBrowseInput", {8, 4, 73, 25}},  {"txtInputFile", {84, 8, 409, 21}},
-      {"cmdExit", {500, 4, 73, 25}},       {"cmdRun", {500, 32, 73, 25}},
-      {"StatusBar1", {0, 310, 580, 22}},   {"Label3", {12, 80, 113, 17}},
-      {"Dir1", {364, 96, 209, 186}},       {"Drive1", {364, 284, 209, 21}},
-      {"Label4", {372, 80, 121, 17}},      {"txtOutputPath", {84, 36, 409, 21}},
-      {"Label1", {8, 40, 69, 17}},         {"MSFlexGrid1", {4, 96, 353, 213}},
-      {"Label2", {180, 80, 121, 17}},      {"cmdViewLog", {500, 60, 73, 25}},
-      {"OptAppend", {180, 60, 161, 17}},
+      {"cmdBrowseInput", {120, 60, 1095, 375}},  {"txtInputFile", {1260, 120, 6135, 315}},
+      {"cmdExit", {7500, 60, 1095, 375}},        {"cmdRun", {7500, 480, 1095, 375}},
+      {"StatusBar1", {0, 4650, 8700, 330}},      {"Label3", {180, 1200, 1695, 255}},
+      {"Dir1", {5460, 1440, 3135, 2790}},        {"Drive1", {5460, 4260, 3135, 315}},
+      {"Label4", {5580, 1200, 1815, 255}},       {"txtOutputPath", {1260, 540, 6135, 315}},
+      {"Label1", {120, 600, 1035, 255}},         {"MSFlexGrid1", {60, 1440, 5300, 3195}},
+      {"Label2", {2700, 1200, 1815, 255}},       {"cmdViewLog", {7500, 900, 1095, 375}},
+      {"OptAppend", {2700, 900, 2415, 255}},
   };
   for (const auto& [name, place] : places)
-    EXPECT_EQ(Find<QWidget>(name)->geometry(), place) << name;
-  EXPECT_EQ(Grid()->columnWidth(0), 167);
-  EXPECT_EQ(Grid()->columnWidth(1), 167);
+    EXPECT_EQ(Find<QWidget>(name)->geometry(),
+              twips.ToPixels(place.x(), place.y(), place.width(), place.height()))
+        << name;
+  EXPECT_EQ(Grid()->columnWidth(0), twips.ToPixels(2500));
+  EXPECT_EQ(Grid()->columnWidth(1), twips.ToPixels(2500));
 }
 
 TEST_F(WindowTest, TabsThroughTheControlsInTheirOrder) {
@@ -204,6 +225,23 @@ TEST_F(WindowTest, ACancelledDialogChangesNothing) {
   Click("cmdBrowseInput");
   EXPECT_EQ(Text("txtInputFile"), Q(dir / "start/here.qif"));
   EXPECT_EQ(desktop.dialogs.back().offered, Q(dir / "start/here.qif"));
+}
+
+// The settings live in the test program's own folder (see its main); a
+// window made anew stands for the next start of the program.
+TEST_F(WindowTest, TheDialogOpensInTheFolderOfTheFileChosenInAnEarlierStart) {
+  ChooseInput(dir / "vol/data/q/in.qif");
+  EXPECT_TRUE(QFileInfo(ProgramSettings().fileName()).isFile());
+  const auto offeredAtNextStart = [&] {
+    ScriptedDesktop next;
+    ui::frmCorvane again{next, start, {QStringLiteral("/")}};
+    QTest::mouseClick(again.findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
+    EXPECT_EQ(Q(again.OutputPathText()), start) << "the folder list starts where it always did";
+    return next.dialogs.at(0).offered;
+  };
+  EXPECT_EQ(offeredAtNextStart(), Q(dir / "vol/data/q"));
+  fs::remove_all(dir / "vol/data");
+  EXPECT_EQ(offeredAtNextStart(), QString()) << "a folder that is gone: the first start's dialog";
 }
 
 // A file the desktop opens with the program follows the same rule.
@@ -305,6 +343,18 @@ TEST_F(WindowTest, ADoubleClickOpensOneFolderNotTwo) {
   EXPECT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
 }
 
+// The folder list hears of the removal from the system's file
+// notifications; the test fails only when it never does.
+TEST_F(WindowTest, WhenTheOpenFolderIsRemovedTheOutputBoxFollowsTheList) {
+  ClickEntry(Q(dir / "start/sub"));
+  ASSERT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
+  QSignalSpy changed{Dir1(), &ui::FolderList::Changed};
+  fs::remove(dir.path() / "start/sub");
+  ASSERT_TRUE(changed.wait(10000));
+  EXPECT_EQ(Dir1()->Path(), start);
+  EXPECT_EQ(Text("txtOutputPath"), start);
+}
+
 class WindowRunTest : public WindowTest {
 protected:
   void UseInput(const std::string& bytes) {
@@ -347,14 +397,58 @@ TEST_F(WindowRunTest, TheAboutButtonShowsTheAboutBoxUntilTheFirstRun) {
   EXPECT_TRUE(desktop.editedFiles.isEmpty());
 }
 
-TEST_F(WindowRunTest, AnEditorThatCannotStartIsReported) {
+// A desktop without a text editor: the box names the log and offers the
+// file manager and the clipboard, and the ways that failed are left out of
+// the next box.
+TEST_F(WindowRunTest, WithoutATextEditorViewLogOffersTheFolderOrThePath) {
   UseInput(InvestmentInput(1));
   Click("cmdRun");
   desktop.editorStarts = false;
-  Click("cmdViewLog");
-  ASSERT_EQ(desktop.messages.size(), 1u);
-  EXPECT_EQ(desktop.messages[0].title, QStringLiteral("KXCorvane"));
-  EXPECT_TRUE(desktop.messages[0].text.contains(Q(data / "in.log")));
+  const QString log = Q(data / "in.log");
+  const QStringList both = {QStringLiteral("Open &Folder"), QStringLiteral("&Copy Path")};
+  struct Case {
+    const char* what;
+    bool fileManagerStarts;
+    bool clipboardTakes;
+    std::deque<std::optional<int>> answers;
+    std::vector<QStringList> offered;
+    QStringList opened;
+    QStringList copied;
+    bool saidNeither;
+  };
+  const std::vector<Case> cases = {
+      {"closed", true, true, {std::nullopt}, {both}, {}, {}, false},
+      {"the folder opened", true, true, {0}, {both}, {Q(data)}, {}, false},
+      {"the path copied", true, true, {1}, {both}, {}, {log}, false},
+      {"no file manager, then copied", false, true, {0, 0}, {both, {both[1]}}, {Q(data)}, {log}, false},
+      {"neither", false, false, {1, 0}, {both, {both[0]}}, {Q(data)}, {log}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop.fileManagerStarts = c.fileManagerStarts;
+    desktop.clipboardTakes = c.clipboardTakes;
+    desktop.answers = c.answers;
+    desktop.questions.clear();
+    desktop.openedFolders.clear();
+    desktop.copiedTexts.clear();
+    desktop.messages.clear();
+    Click("cmdViewLog");
+    ASSERT_EQ(desktop.questions.size(), c.offered.size());
+    for (std::size_t box = 0; box < c.offered.size(); ++box) {
+      const ui::BoxQuestion& question = desktop.questions[box];
+      EXPECT_EQ(question.answers, c.offered[box] + QStringList{QStringLiteral("Close")}) << box;
+      EXPECT_EQ(question.cancel, question.answers.size() - 1) << "Esc closes";
+      EXPECT_TRUE(question.message.text.contains(log)) << box;
+      EXPECT_EQ(question.message.title, QStringLiteral("KXCorvane")) << box;
+    }
+    EXPECT_TRUE(desktop.questions[0].message.text.startsWith(QStringLiteral("No text editor")));
+    EXPECT_EQ(desktop.openedFolders, c.opened);
+    EXPECT_EQ(desktop.copiedTexts, c.copied);
+    ASSERT_EQ(desktop.messages.size(), c.saidNeither ? 1u : 0u);
+    if (c.saidNeither) {
+      EXPECT_TRUE(desktop.messages[0].text.contains(log));
+    }
+  }
 }
 
 TEST_F(WindowRunTest, StopClickedWhileReadingEndsTheRunWithoutSecurityFiles) {
@@ -423,7 +517,7 @@ TEST_F(WindowRunTest, AFolderThatTakesNoNewFileIsToldOnceAndEveryRowSaysSo) {
               Grid()->CellData(row, 1, Qt::ToolTipRole));
     EXPECT_FALSE(Grid()->CellData(row, 1, Qt::DecorationRole).isNull());
   }
-  EXPECT_TRUE(Grid()->CellData(3, 1, Qt::ToolTipRole).isNull());
+  EXPECT_TRUE(Grid()->CellData(3, 1, Qt::AccessibleDescriptionRole).isNull());
   EXPECT_EQ(ReadFile(locked / "Fund1.qif"), acme);
   EXPECT_EQ(CountOf(ReadFile(locked / "in.log"), "Error processing Fund"), 3);
 }
@@ -440,7 +534,8 @@ TEST_F(WindowRunTest, AFileThatFileManagersHideSaysSo) {
             QStringLiteral(".qif begins with a dot, so file managers hide it unless told to show "
                            "hidden files."));
   EXPECT_FALSE(Grid()->CellData(0, 1, Qt::DecorationRole).isNull());
-  EXPECT_TRUE(Grid()->CellData(1, 1, Qt::ToolTipRole).isNull());
+  EXPECT_TRUE(Grid()->CellData(1, 1, Qt::AccessibleDescriptionRole).isNull());
+  EXPECT_TRUE(Grid()->CellData(1, 1, Qt::DecorationRole).isNull());
 }
 
 // Appending the same export again asks once, before any file is written,
@@ -456,10 +551,10 @@ TEST_F(WindowRunTest, AppendingAnExportAgainAsksOnceAndLeavesItsRecordsOutByDefa
   Click("cmdRun");
   ASSERT_EQ(desktop.questions.size(), 1u);
   const ui::BoxQuestion& question = desktop.questions[0];
-  EXPECT_EQ(question.text, QStringLiteral("Some of this run's transactions are already in the "
+  EXPECT_EQ(question.message.text, QStringLiteral("Some of this run's transactions are already in the "
                                           "security files it appends to: 2 transactions in 2 "
                                           "files (Fund1.qif: 1 of 1)."));
-  EXPECT_TRUE(question.explanation.contains(QStringLiteral("the same purchase made in two accounts")));
+  EXPECT_TRUE(question.message.explanation.contains(QStringLiteral("the same purchase made in two accounts")));
   EXPECT_EQ(question.answers, QStringList({QStringLiteral("&Leave them out"),
                                            QStringLiteral("&Append them all"),
                                            QStringLiteral("&End the run")}));
@@ -471,10 +566,10 @@ TEST_F(WindowRunTest, AppendingAnExportAgainAsksOnceAndLeavesItsRecordsOutByDefa
             QStringLiteral("One transaction already in Fund1.qif was left out."));
   EXPECT_EQ(Panel("Sorted"), QStringLiteral("QIF files: 2"));
 
-  desktop.answer = 1;
+  desktop.answers = {1};
   Click("cmdRun");
   EXPECT_EQ(ReadFile(data / "Fund1.qif"), fund1 + Qif({"D1/1'24", "NBuy", "YFund 1", "Q10", "^"}));
-  desktop.answer = 2;
+  desktop.answers = {std::nullopt};
   Click("cmdRun");
   EXPECT_EQ(CountOf(ReadFile(data / "Fund1.qif"), "D1/1'24"), 2) << "the run ended unwritten";
 }

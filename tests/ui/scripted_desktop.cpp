@@ -23,7 +23,11 @@ void ScriptedDesktop::ShowMessage(QWidget*, const ui::BoxMessage& message) {
 
 int ScriptedDesktop::Ask(QWidget*, const ui::BoxQuestion& question) {
   questions.push_back(question);
-  return answer.value_or(question.preferred);
+  if (answers.empty())
+    return question.preferred;
+  const std::optional<int> answer = answers.front();
+  answers.pop_front();
+  return answer.value_or(question.cancel);
 }
 
 void ScriptedDesktop::ShowAboutBox(QWidget*) { ++aboutBoxes; }
@@ -31,6 +35,16 @@ void ScriptedDesktop::ShowAboutBox(QWidget*) { ++aboutBoxes; }
 bool ScriptedDesktop::OpenInTextEditor(const QString& path) {
   editedFiles.append(path);
   return editorStarts;
+}
+
+bool ScriptedDesktop::OpenFolder(const QString& folder) {
+  openedFolders.append(folder);
+  return fileManagerStarts;
+}
+
+bool ScriptedDesktop::CopyText(const QString& text) {
+  copiedTexts.append(text);
+  return clipboardTakes;
 }
 
 bool ScriptedDesktop::StartProgram(const QString& path) {

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Widget tests run on Qt's offscreen platform, at the 96 DPI the window's
@@ -10,5 +12,9 @@ int main(int argc, char** argv) {
   // temporary folder as the test that checks the files afterwards.
   GTEST_FLAG_SET(death_test_style, "fast");
   QApplication application(argc, argv);
+  // What the windows under test remember goes to a folder of the tests'
+  // own, never into the user's settings.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   return RUN_ALL_TESTS();
 }

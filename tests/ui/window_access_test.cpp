@@ -11,13 +11,17 @@
 #include <QAccessible>
 #include <QImage>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <filesystem>
 #include <functional>
@@ -158,6 +162,25 @@ TEST_F(WindowAccessTest, TheGridsColumnsAreReadAsTheirHeadingsAndItsCellsAsTheir
   EXPECT_EQ(Name(table->cellAt(1, 1)), QStringLiteral("Fund2.qif"));
 }
 
+// A name longer than its cell shows cut short; its tooltip and a screen
+// reader give it whole. A cell that shows its whole text has no tooltip.
+TEST_F(WindowAccessTest, ALongNameReadsWholeInItsTooltipAndToAScreenReader) {
+  const QString name = QStringLiteral("Northgate Municipal Income Trust Fund, Class A Shares");
+  UseInput(Qif({"!Type:Invst", "D1/2'24", "NBuy", "Y" + name.toStdString(), "Q10", "^"}));
+  Run();
+  auto* grid = Find<ui::SecuritiesGrid>("MSFlexGrid1");
+  ASSERT_EQ(grid->CellText(0, 0), name);
+  const auto tooltipOf = [&](int column) {
+    const QPoint centre = grid->visualRect(grid->model()->index(0, column)).center();
+    QHelpEvent help(QEvent::ToolTip, centre, grid->viewport()->mapToGlobal(centre));
+    QCoreApplication::sendEvent(grid->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tooltipOf(1), QString()) << grid->CellText(0, 1).toStdString();
+  EXPECT_EQ(tooltipOf(0), name);
+  EXPECT_EQ(Name(Accessible(grid)->tableInterface()->cellAt(0, 0)), name);
+}
+
 TEST_F(WindowAccessTest, EachStatusPanelIsNamedByWhatItCountsAndDescribedByItsText) {
   QAccessibleInterface* bar = Accessible(Find("StatusBar1"));
   EXPECT_EQ(bar->role(), QAccessible::StatusBar);
@@ -207,6 +230,30 @@ TEST_F(WindowAccessTest, TheFocusIsVisibleOnEveryControl) {
     ASSERT_EQ(FocusName().toStdString(), name);
     EXPECT_NE(Find(name)->grab().toImage(), without) << name;
   }
+}
+
+// Before any key is pressed, the first control has the focus and looks it.
+TEST_F(WindowAccessTest, AtStartInputFileHasTheFocusAndShowsIt) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_EQ(FocusName(), QStringLiteral("cmdBrowseInput"));
+  const QImage focused = Find("cmdBrowseInput")->grab().toImage();
+  Find("cmdExit")->setFocus(Qt::OtherFocusReason);
+  EXPECT_NE(Find("cmdBrowseInput")->grab().toImage(), focused);
+}
+
+// An access key presses its box as a click would, shown pressed a moment
+// first: the test waits for the tick.
+TEST_F(WindowAccessTest, AltATicksAndClearsAppend) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* append = Find<QCheckBox>("OptAppend");
+  QSignalSpy toggled{append, &QCheckBox::toggled};
+  QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(toggled.wait(10000));
+  EXPECT_TRUE(append->isChecked());
+  EXPECT_EQ(FocusName(), QStringLiteral("OptAppend"));
+  QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(toggled.wait(10000));
+  EXPECT_FALSE(append->isChecked());
 }
 
 TEST_F(WindowAccessTest, TheArrowKeysMoveInsideTheGrid) {

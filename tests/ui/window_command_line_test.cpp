@@ -80,5 +80,37 @@ TEST(WindowCommandLineTest, TheProgramAnswersHelpVersionAndUnknownOptions) {
   EXPECT_TRUE(testing::FilesIn(dir.path()).empty());
 }
 
+// Without a display Qt is never started: usage errors, help and version
+// are answered as with one, and a start says what it misses.
+TEST(WindowCommandLineTest, WithoutADisplayOnlyAStartNeedsOne) {
+  testing::TempDir dir;
+  const std::vector<std::string> noDisplay = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                                              "QT_QPA_PLATFORM", KXCORVANE};
+  const std::string tryHelp = "Try 'kxcorvane --help' for more information.\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"a", "b"}, 2, "", "kxcorvane: more than one FILE given\n" + tryHelp},
+      {{"-x", "in.qif"}, 2, "", "kxcorvane: unknown option '-x'\n" + tryHelp},
+      {{"--help"}, 0, app::WindowUsageText(), ""},
+      {{"-V"}, 0, "KX Corvane V1.0.1\n", ""},
+      {{"in.qif"}, 1, "", "kxcorvane: no display was found"},
+      {{}, 1, "", "kxcorvane: no display was found"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = noDisplay;
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(c.args.empty() ? "nothing" : c.args.front());
+    const testing::CliResult result = testing::RunProgram("/usr/bin/env", args, dir.path());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
+  }
+}
+
 } // namespace
 } // namespace corvane
