@@ -215,10 +215,16 @@ window=$(visible_window "$title" "the window")
 shoot_box household.qif "^KXCorvane\$" not-writable-box.png
 shoot window-not-writable.png
 # The tooltip of the first security's row, under the pointer.
-read -r x y < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
-xdotool mousemove $((x + 240)) $((y + 100))
+# The first row's file name lies about 3000 twips from the window's left
+# and 1530 from its top, of its 8700 by 4980, whatever the layout's scale.
+read -r x y width height < <(xdotool getwindowgeometry --shell "$window" |
+  awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+row_x=$((x + width * 3000 / 8700))
+row_y=$((y + height * 1530 / 4980))
+xdotool mousemove $((row_x - 10)) $((row_y - 4))
 sleep 0.3
-xdotool mousemove $((x + 250)) $((y + 104))
+xdotool mousemove "$row_x" "$row_y"
 sleep 2
-import -window root -crop 620x400+$((x - 10))+$((y - 30)) "$out/window-not-writable-tooltip.png"
+import -window root -crop $((width + 20))x$((height + 40))+$((x - 10))+$((y - 30)) \
+  "$out/window-not-writable-tooltip.png"
 echo "$out/window-not-writable-tooltip.png"

@@ -129,7 +129,11 @@ bool SecuritiesGrid::viewportEvent(QEvent* event) {
     QToolTip::hideText();
     return true;
   }
-  QToolTip::showText(help->globalPos(), text, viewport(), cell);
+  // A note is a sentence or two, which a tooltip written as a paragraph
+  // wraps; a name stays on its line.
+  QToolTip::showText(help->globalPos(),
+                     noted ? QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()) : text, viewport(),
+                     cell);
   return true;
 }
 
