@@ -1,5 +1,6 @@
 #include "cli_process.h"
 #include "temp_dir.h"
+#include "version.h"
 #include "window_command_line.h"
 
 #include <gtest/gtest.h>
@@ -51,65 +52,49 @@ TEST(WindowCommandLineTest, ReadsHelpVersionAFileAndUsageErrors) {
   }
 }
 
-// As the companion answers them, on standard output and without a display;
-// an unknown option is a usage error on standard error.
-TEST(WindowCommandLineTest, TheProgramAnswersHelpVersionAndUnknownOptions) {
+// As the companion answers them, on standard output, and the same with a
+// display or without one: an unknown option or a second FILE is a usage
+// error on standard error. Without a display Qt is never started, and only
+// a start says what it misses.
+TEST(WindowCommandLineTest, TheProgramAnswersItsCommandLineWithADisplayOrWithout) {
   testing::TempDir dir;
+  const std::vector<std::string> withoutDisplay = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                                                   "-u", "QT_QPA_PLATFORM", KXCORVANE};
   const std::string tryHelp = "Try 'kxcorvane --help' for more information.\n";
+  const std::string version = "KX Corvane V" + VersionText() + "\n";
   struct Case {
+    bool display;
     std::vector<std::string> args;
     int status;
     std::string out;
     std::string err;
   };
   const std::vector<Case> cases = {
-      {{"--help"}, 0, app::WindowUsageText(), ""},
-      {{"-h"}, 0, app::WindowUsageText(), ""},
-      {{"--version"}, 0, "KX Corvane V1.0.1\n", ""},
-      {{"-V"}, 0, "KX Corvane V1.0.1\n", ""},
-      {{"--frobnicate"}, 2, "", "kxcorvane: unknown option '--frobnicate'\n" + tryHelp},
-      {{"-x", "in.qif"}, 2, "", "kxcorvane: unknown option '-x'\n" + tryHelp},
+      {true, {"--help"}, 0, app::WindowUsageText(), ""},
+      {true, {"-h"}, 0, app::WindowUsageText(), ""},
+      {true, {"--version"}, 0, version, ""},
+      {true, {"-V"}, 0, version, ""},
+      {true, {"--frobnicate"}, 2, "", "kxcorvane: unknown option '--frobnicate'\n" + tryHelp},
+      {true, {"-x", "in.qif"}, 2, "", "kxcorvane: unknown option '-x'\n" + tryHelp},
+      {false, {"a", "b"}, 2, "", "kxcorvane: more than one FILE given\n" + tryHelp},
+      {false, {"-x", "in.qif"}, 2, "", "kxcorvane: unknown option '-x'\n" + tryHelp},
+      {false, {"--help"}, 0, app::WindowUsageText(), ""},
+      {false, {"-V"}, 0, version, ""},
+      {false, {"in.qif"}, 1, "", "kxcorvane: no display was found"},
+      {false, {}, 1, "", "kxcorvane: no display was found"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args.front());
-    const testing::CliResult result = testing::RunProgram(KXCORVANE, c.args, dir.path());
+    SCOPED_TRACE((c.display ? "with a display: " : "without one: ") +
+                 (c.args.empty() ? std::string("nothing") : c.args.front()));
+    std::vector<std::string> args = c.display ? std::vector<std::string>{} : withoutDisplay;
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const testing::CliResult result =
+        testing::RunProgram(c.display ? KXCORVANE : "/usr/bin/env", args, dir.path());
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out, c.out);
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
   }
   EXPECT_TRUE(testing::FilesIn(dir.path()).empty());
-}
-
-// Without a display Qt is never started: usage errors, help and version
-// are answered as with one, and a start says what it misses.
-TEST(WindowCommandLineTest, WithoutADisplayOnlyAStartNeedsOne) {
-  testing::TempDir dir;
-  const std::vector<std::string> noDisplay = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
-                                              "QT_QPA_PLATFORM", KXCORVANE};
-  const std::string tryHelp = "Try 'kxcorvane --help' for more information.\n";
-  struct Case {
-    std::vector<std::string> args;
-    int status;
-    std::string out;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"a", "b"}, 2, "", "kxcorvane: more than one FILE given\n" + tryHelp},
-      {{"-x", "in.qif"}, 2, "", "kxcorvane: unknown option '-x'\n" + tryHelp},
-      {{"--help"}, 0, app::WindowUsageText(), ""},
-      {{"-V"}, 0, "KX Corvane V1.0.1\n", ""},
-      {{"in.qif"}, 1, "", "kxcorvane: no display was found"},
-      {{}, 1, "", "kxcorvane: no display was found"},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> args = noDisplay;
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    SCOPED_TRACE(c.args.empty() ? "nothing" : c.args.front());
-    const testing::CliResult result = testing::RunProgram("/usr/bin/env", args, dir.path());
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.out, c.out);
-    EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
-  }
 }
 
 } // namespace
