@@ -124,6 +124,7 @@ NothingFoundReport Engine::NothingFound() const {
   report.lineCount = store_.LineCount;
   report.nearMissHeader = reader_.NearMissHeader();
   report.nearMissLine = reader_.NearMissLine();
+  report.notText = reader_.NotText();
   return report;
 }
 

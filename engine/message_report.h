@@ -75,6 +75,9 @@ struct NothingFoundReport {
   std::string nearMissHeader;
   /// Its line, counted from 1.
   Count nearMissLine = 0;
+  /// The input's first bytes are not text: an image, an archive, a file
+  /// with NUL bytes.
+  bool notText = false;
 };
 
 } // namespace corvane

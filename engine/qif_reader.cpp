@@ -9,6 +9,7 @@
 #include "stop_flag.h"
 #include "store.h"
 
+#include <algorithm>
 #include <array>
 
 namespace corvane {
@@ -50,6 +51,15 @@ bool MissesInvestmentHeaderNarrowly(std::string_view trimmed) {
   return squeezed == "!TYPE:INVST";
 }
 
+// How the files that people mistake for an export begin: images,
+// documents, archives and programs.
+constexpr std::array<std::string_view, 11> kBinarySignatures = {
+    "\x89PNG", "GIF87a", "GIF89a", "\xFF\xD8\xFF", "%PDF-", "PK\x03\x04", "\x1F\x8B",
+    "7z\xBC\xAF\x27\x1C", "Rar!\x1A\x07", "\xFD" "7zXZ", "\x7F" "ELF"};
+
+// Text a QIF export is written in holds no NUL within its first bytes.
+constexpr std::size_t kBytesLookedAt = 1024;
+
 } // namespace
 
 QifReader::QifReader(Host& host, Store& store, FileTable& files, ProcessLog& log,
@@ -79,6 +89,8 @@ bool QifReader::ReadLines() {
   inInvst_ = false;
   nearMissHeader_.clear();
   nearMissLine_ = 0;
+  notText_ = false;
+  bytesSeen_ = 0;
   std::string line;
   for (;;) {
     lineInHand_ = store_.LineCount + 1;
@@ -95,6 +107,7 @@ bool QifReader::ReadLines() {
     store_.limits().Increment(store_.LineCount, Ceiling::Lines);
     host_.SetPanel(Panel::Lines, store_.LineCount);
 
+    NoteFirstBytes(line);
     std::string_view text = line;
     if (lineInHand_ == 1 && text.starts_with(kByteOrderMark))
       text.remove_prefix(kByteOrderMark.size());
@@ -117,6 +130,19 @@ void QifReader::NoteHeader(std::string_view trimmed) {
     return;
   nearMissHeader_ = trimmed;
   nearMissLine_ = lineInHand_;
+}
+
+void QifReader::NoteFirstBytes(std::string_view line) {
+  if (bytesSeen_ >= kBytesLookedAt)
+    return;
+  if (bytesSeen_ == 0)
+    notText_ = std::ranges::any_of(kBinarySignatures, [line](std::string_view signature) {
+      return line.starts_with(signature);
+    });
+  const std::string_view looked = line.substr(0, kBytesLookedAt - bytesSeen_);
+  notText_ = notText_ || looked.find('\0') != std::string_view::npos;
+  // The line's end counts as one byte looked at.
+  bytesSeen_ += looked.size() + 1;
 }
 
 void QifReader::HandleFieldLine(char code, std::string_view value) {

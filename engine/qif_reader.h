@@ -32,10 +32,15 @@ public:
   const std::string& NearMissHeader() const { return nearMissHeader_; }
   /// Its line, counted from 1.
   Count NearMissLine() const { return nearMissLine_; }
+  /// Whether the latest reading's first bytes are no text a QIF export is
+  /// written in: they hold a NUL byte, or begin as an image, an archive or
+  /// a program does.
+  bool NotText() const { return notText_; }
 
 private:
   bool ReadLines();
   void NoteHeader(std::string_view trimmed);
+  void NoteFirstBytes(std::string_view line);
   void HandleFieldLine(char code, std::string_view value);
   void ReportError(const RunError& error);
 
@@ -49,6 +54,9 @@ private:
   Count lineInHand_ = 0;
   std::string nearMissHeader_;
   Count nearMissLine_ = 0;
+  bool notText_ = false;
+  /// How many of the input's first bytes have been looked at for NUL.
+  std::size_t bytesSeen_ = 0;
 };
 
 } // namespace corvane

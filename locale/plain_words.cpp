@@ -626,6 +626,9 @@ QString CompanionPrefix(const std::string& input, Names& name) {
 }
 
 QString NothingFound(const NothingFoundReport& report, Names& name) {
+  if (report.notText)
+    return PlainWords::tr("the input %1 is not a text file: choose the QIF export itself")
+        .arg(name(report.input));
   QString fact = PlainWords::tr("the input %1 holds no investment transaction (no \"!Type:Invst\" "
                                 "section with a D line), so no security file was written")
                      .arg(name(report.input));
@@ -638,6 +641,30 @@ QString NothingFound(const NothingFoundReport& report, Names& name) {
 
 bool HiddenName(const std::string& fileName) { return fileName.starts_with('.'); }
 
+// On screen, a quoted text such as "!Type:Invst" is never broken across
+// lines: a word joiner between each two of its characters keeps it whole.
+// Only short quotes are joined, so that a lone quote in a path does not
+// hold the rest of the text on one line.
+QString QuotesWhole(const QString& text) {
+  constexpr char16_t kWordJoiner = 0x2060;
+  constexpr qsizetype kLongestQuote = 40;
+  QString kept;
+  for (qsizetype at = 0; at < text.size();) {
+    const qsizetype close =
+        text[at] == QLatin1Char('"') ? text.indexOf(QLatin1Char('"'), at + 1) : -1;
+    if (close < 0 || close - at > kLongestQuote) {
+      kept += text[at++];
+      continue;
+    }
+    for (; at < close; ++at) {
+      kept += text[at];
+      kept += QChar(kWordJoiner);
+    }
+    kept += text[at++];
+  }
+  return kept;
+}
+
 } // namespace
 
 QString PlainWords::Fact(const MessageReport& report) {
@@ -648,8 +675,8 @@ QString PlainWords::Fact(const MessageReport& report) {
 QString PlainWords::WindowExplanation(const MessageReport& report) {
   Names shown(Names::Bytes::Shown);
   const Row& row = RowOf(report);
-  return Sentence(FactOf(report, shown)) + QStringLiteral("\n\n") +
-         Joined({Further(report), Listed(row), WindowAdvice(row.advice, report, shown)});
+  return QuotesWhole(Sentence(FactOf(report, shown)) + QStringLiteral("\n\n") +
+                     Joined({Further(report), Listed(row), WindowAdvice(row.advice, report, shown)}));
 }
 
 std::string PlainWords::CompanionNote(const MessageReport& report) {
@@ -666,21 +693,21 @@ std::string PlainWords::CompanionNote(const MessageReport& report) {
 
 QString PlainWords::NothingFoundFact(const NothingFoundReport& report) {
   Names shown(Names::Bytes::Shown);
-  return NothingFound(report, shown);
+  return QuotesWhole(NothingFound(report, shown));
 }
 
 QString PlainWords::NothingFoundExplanation(const NothingFoundReport& report) {
   const QString looksFor =
       tr("The program sorts the transactions of investment accounts: the sections of a "
          "QIF export that begin with the line \"!Type:Invst\".");
-  if (!report.nearMissHeader.empty())
-    return looksFor + QStringLiteral("\n\n") +
-           tr("If line %1 was meant to begin one, change it to \"!Type:Invst\" "
-              "exactly, then press Run again.")
-               .arg(QString::number(report.nearMissLine));
-  return looksFor + QStringLiteral("\n\n") +
-         tr("Export your investment accounts as QIF from your finance program, then "
-            "choose that file with Input file.");
+  if (!report.nearMissHeader.empty() && !report.notText)
+    return QuotesWhole(looksFor + QStringLiteral("\n\n") +
+                       tr("If line %1 was meant to begin one, change it to \"!Type:Invst\" "
+                          "exactly, then press Run again.")
+                           .arg(QString::number(report.nearMissLine)));
+  return QuotesWhole(looksFor + QStringLiteral("\n\n") +
+                     tr("Export your investment accounts as QIF from your finance program, then "
+                        "choose that file with Input file."));
 }
 
 std::string PlainWords::CompanionWarning(const NothingFoundReport& report) {

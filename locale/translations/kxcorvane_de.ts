@@ -550,6 +550,10 @@
         <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
         <translation>wartet, bis ein anderer Lauf, %1 (Prozess %2), das Schreiben in %3 beendet hat</translation>
     </message>
+    <message>
+        <source>the input %1 is not a text file: choose the QIF export itself</source>
+        <translation>die Eingabedatei %1 ist keine Textdatei: Wählen Sie den QIF-Export selbst</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

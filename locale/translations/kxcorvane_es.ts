@@ -550,6 +550,10 @@
         <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
         <translation>esperando a que otra ordenación, %1 (proceso %2), termine de escribir en %3</translation>
     </message>
+    <message>
+        <source>the input %1 is not a text file: choose the QIF export itself</source>
+        <translation>el archivo de entrada %1 no es un archivo de texto: elija la propia exportación QIF</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -550,6 +550,10 @@
         <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
         <translation>attend qu&apos;un autre tri, %1 (processus %2), ait fini d&apos;écrire dans %3</translation>
     </message>
+    <message>
+        <source>the input %1 is not a text file: choose the QIF export itself</source>
+        <translation>le fichier d&apos;entrée %1 n&apos;est pas un fichier texte&#xa0;: choisissez l&apos;export QIF lui-même</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

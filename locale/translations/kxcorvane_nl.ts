@@ -550,6 +550,10 @@
         <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
         <translation>wacht tot een andere sortering, %1 (proces %2), klaar is met schrijven in %3</translation>
     </message>
+    <message>
+        <source>the input %1 is not a text file: choose the QIF export itself</source>
+        <translation>het invoerbestand %1 is geen tekstbestand: kies de QIF-export zelf</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -13,6 +13,7 @@
 #include "temp_dir.h"
 
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,6 +34,25 @@ QString Sentence(const std::string& words) {
 }
 
 std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The text as a person reads it: the word joiners that keep quoted texts
+// whole on screen show nothing.
+QString Read(QString shown) { return shown.remove(QChar(0x2060)); }
+
+// Whether no line of the box can end inside a quoted text.
+bool QuotesUnbroken(const QString& shown) {
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+  bool quoted = false;
+  for (qsizetype at = 0; at < shown.size(); ++at) {
+    if (shown[at] == QLatin1Char('"'))
+      quoted = !quoted;
+    lines.setPosition(at + 1);
+    if (quoted && at + 1 < shown.size() && shown[at + 1] != QLatin1Char('"') &&
+        lines.isAtBoundary() && lines.boundaryReasons() != QTextBoundaryFinder::NotAtBoundary)
+      return false;
+  }
+  return true;
+}
 
 // One failure, and what both programs say of it.
 struct Row {
@@ -74,8 +94,9 @@ protected:
     EXPECT_EQ(boxes[0].text, Q(row.text));
     EXPECT_EQ(boxes[0].title, Q(row.title));
     EXPECT_EQ(boxes[0].icon, row.icon);
-    EXPECT_EQ(boxes[0].explanation.section(QLatin1Char('\n'), 0, 0), Sentence(row.words));
-    EXPECT_TRUE(boxes[0].explanation.contains(Q(row.advice))) << boxes[0].explanation.toStdString();
+    EXPECT_EQ(Read(boxes[0].explanation).section(QLatin1Char('\n'), 0, 0), Sentence(row.words));
+    EXPECT_TRUE(Read(boxes[0].explanation).contains(Q(row.advice)))
+        << boxes[0].explanation.toStdString();
 
     // The companion's note goes on with what to do next in a terminal.
     const CliResult companion = RunCli({"--output-dir", row.output, row.input}, root_);
@@ -228,12 +249,14 @@ TEST_F(MessagesTest, AFullDiskAndAReadOnlyFolderAreSaidInTheSameWordsByBothProgr
 
 // A bank export, a letter, an investment header spelt otherwise: the run
 // reads to its end, finds nothing to sort, and both programs say so and
-// what the program looks for, naming a header that nearly was one.
+// what the program looks for, naming a header that nearly was one. A file
+// that is no text at all is said to be none.
 TEST_F(MessagesTest, ARunThatFindsNothingToSortSaysSoInBothPrograms) {
   struct Case {
     const char* what;
     std::string input;
     std::string nearMiss; // "" for none
+    bool text = true;
   };
   const std::string section = "D1/2'99\r\nYAcme Fund\r\n^\r\n";
   const std::vector<Case> cases = {
@@ -244,6 +267,11 @@ TEST_F(MessagesTest, ARunThatFindsNothingToSortSaysSoInBothPrograms) {
       {"blanks inside the header", "! Type : Invst\r\n" + section,
        "line 1 holds \"! Type : Invst\""},
       {"a tab after the header", "!Type:Invst\t\r\n" + section, "line 1 holds \"!Type:Invst\t\""},
+      {"an image named as an export", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "",
+       false},
+      {"an export in UTF-16, its every other byte NUL",
+       std::string("\xFF\xFE!\0T\0y\0p\0e\0:\0I\0n\0v\0s\0t\0\r\0\n\0D\0" "1\0\r\0\n\0", 34), "",
+       false},
   };
   const std::string input = root_ + "/n.qif";
   for (const Case& c : cases) {
@@ -255,16 +283,20 @@ TEST_F(MessagesTest, ARunThatFindsNothingToSortSaysSoInBothPrograms) {
     if (!c.nearMiss.empty())
       words += "; " + c.nearMiss +
                ", which is not \"!Type:Invst\" to the letter and so begins no investment section";
+    if (!c.text)
+      words = "the input " + input + " is not a text file: choose the QIF export itself";
 
     const std::vector<ScriptedDesktop::Message> boxes =
         WindowRun({c.what, input, out_, "", "", MessageIcon::None, ""});
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, Sentence(words));
+    EXPECT_EQ(Read(boxes[0].text), Sentence(words));
     EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
     EXPECT_EQ(boxes[0].title, QStringLiteral("KXCorvane"));
-    EXPECT_TRUE(boxes[0].explanation.contains(QStringLiteral("\"!Type:Invst\"")));
-    EXPECT_EQ(boxes[0].explanation.contains(QStringLiteral("change it to \"!Type:Invst\"")),
+    EXPECT_TRUE(Read(boxes[0].explanation).contains(QStringLiteral("\"!Type:Invst\"")));
+    EXPECT_EQ(Read(boxes[0].explanation).contains(QStringLiteral("change it to \"!Type:Invst\"")),
               !c.nearMiss.empty());
+    EXPECT_TRUE(QuotesUnbroken(boxes[0].text)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(QuotesUnbroken(boxes[0].explanation)) << boxes[0].explanation.toStdString();
 
     const CliResult companion = RunCli({"--output-dir", out_, input}, root_);
     EXPECT_EQ(companion.status, 0);

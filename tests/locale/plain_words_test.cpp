@@ -174,7 +174,9 @@ TEST(PlainWordsTest, EachCauseIsToldAtEachStageWithWhatToDoNext) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(PlainWords::WindowExplanation(row.report).toStdString(), row.window);
+    // On screen a quoted text is held whole by word joiners, which show nothing.
+    EXPECT_EQ(PlainWords::WindowExplanation(row.report).remove(QChar(0x2060)).toStdString(),
+              row.window);
     EXPECT_EQ(PlainWords::CompanionNote(row.report), row.companion);
   }
 }
