@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Adds to the security files already in the output folder instead of writing them anew.</source>
-        <translation>Añade a los archivos de valores que ya están en la carpeta de salida en lugar de escribirlos de nuevo.</translation>
+        <translation>Añade a los archivos de valor que ya están en la carpeta de salida en lugar de escribirlos de nuevo.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name, version and description.</source>

@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>; no security file was written</source>
-        <translation> ; aucun fichier de titre n&apos;a été écrit</translation>
+        <translation> ; aucun fichier par titre n&apos;a été écrit</translation>
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>the name of the security file %1 is longer than the file system allows</source>
-        <translation>le nom du fichier de titre %1 est plus long que le système de fichiers ne le permet</translation>
+        <translation>le nom du fichier par titre %1 est plus long que le système de fichiers ne le permet</translation>
     </message>
     <message>
         <source>A security&apos;s file is named after the letters and digits of its name. Give the security a shorter name in your finance program, or in the Y lines of the export.</source>
@@ -252,15 +252,15 @@
     </message>
     <message>
         <source>the security file %1 cannot be reached</source>
-        <translation>le fichier de titre %1 est inaccessible</translation>
+        <translation>le fichier par titre %1 est inaccessible</translation>
     </message>
     <message>
         <source>a folder stands where the security file %1 would go</source>
-        <translation>un dossier occupe la place du fichier de titre %1</translation>
+        <translation>un dossier occupe la place du fichier par titre %1</translation>
     </message>
     <message>
         <source>the security file %1 is not writable</source>
-        <translation>le fichier de titre %1 n&apos;est pas accessible en écriture</translation>
+        <translation>le fichier par titre %1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <source>Make the file writable, or choose another output folder in the list.</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>the security file %1 is the input itself, which is never written to</source>
-        <translation>le fichier de titre %1 est le fichier d&apos;entrée lui-même, qui n&apos;est jamais modifié</translation>
+        <translation>le fichier par titre %1 est le fichier d&apos;entrée lui-même, qui n&apos;est jamais modifié</translation>
     </message>
     <message>
         <source>Move the input out of the output folder, or choose another output folder in the list.</source>
@@ -276,19 +276,19 @@
     </message>
     <message>
         <source>the security file %1 is the run&apos;s own log, which it never overwrites</source>
-        <translation>le fichier de titre %1 est le journal même du tri, qui ne le remplace jamais</translation>
+        <translation>le fichier par titre %1 est le journal même du tri, qui ne le remplace jamais</translation>
     </message>
     <message>
         <source>the disk is full: the security file %1 was not written and keeps what it held before</source>
-        <translation>le disque est plein : le fichier de titre %1 n&apos;a pas été écrit et garde son contenu d&apos;avant</translation>
+        <translation>le disque est plein : le fichier par titre %1 n&apos;a pas été écrit et garde son contenu d&apos;avant</translation>
     </message>
     <message>
         <source>memory ran out while writing the security file %1, which keeps what it held before</source>
-        <translation>la mémoire a manqué pendant l&apos;écriture du fichier de titre %1, qui garde son contenu d&apos;avant</translation>
+        <translation>la mémoire a manqué pendant l&apos;écriture du fichier par titre %1, qui garde son contenu d&apos;avant</translation>
     </message>
     <message>
         <source>the security file %1 could not be written</source>
-        <translation>le fichier de titre %1 n&apos;a pas pu être écrit</translation>
+        <translation>le fichier par titre %1 n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>Check the disk the output folder is on.</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
-        <translation>le fichier d&apos;entrée %1 ne contient aucune opération de placement (aucune section &quot;!Type:Invst&quot; avec une ligne D), aucun fichier de titre n&apos;a donc été écrit</translation>
+        <translation>le fichier d&apos;entrée %1 ne contient aucune opération de placement (aucune section &quot;!Type:Invst&quot; avec une ligne D), aucun fichier par titre n&apos;a donc été écrit</translation>
     </message>
     <message>
         <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>the output folder %1 is not writable, so the security file %2 cannot be written</source>
-        <translation>le dossier de sortie %1 n&apos;est pas accessible en écriture, le fichier de titre %2 ne peut donc pas être écrit</translation>
+        <translation>le dossier de sortie %1 n&apos;est pas accessible en écriture, le fichier par titre %2 ne peut donc pas être écrit</translation>
     </message>
     <message>
         <source>Name the QIF file to sort as INPUT.</source>
@@ -440,11 +440,11 @@
     </message>
     <message>
         <source>The same cause kept one more security file from being written.</source>
-        <translation>La même cause a empêché l&apos;écriture d&apos;un autre fichier de titre.</translation>
+        <translation>La même cause a empêché l&apos;écriture d&apos;un autre fichier par titre.</translation>
     </message>
     <message>
         <source>The same cause kept %1 more security files from being written.</source>
-        <translation>La même cause a empêché l&apos;écriture de %1 autres fichiers de titre.</translation>
+        <translation>La même cause a empêché l&apos;écriture de %1 autres fichiers par titre.</translation>
     </message>
     <message>
         <source>Not written: %1</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>%1: ended with an error; no security file was written</source>
-        <translation>%1&#xa0;: terminé par une erreur&#xa0;; aucun fichier de titre n&apos;a été écrit</translation>
+        <translation>%1&#xa0;: terminé par une erreur&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
     </message>
     <message>
         <source>nothing to sort in %1</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>%1: %2 security files written into %3</source>
-        <translation>%1&#xa0;: %2 fichiers de titre écrits dans %3</translation>
+        <translation>%1&#xa0;: %2 fichiers par titre écrits dans %3</translation>
     </message>
     <message>
         <source>security %1</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1&#xa0;: %2 fichiers de titre sur %3 écrits dans %4&#xa0;; %5 non écrits&#xa0;: %6</translation>
+        <translation>%1&#xa0;: %2 fichiers par titre sur %3 écrits dans %4&#xa0;; %5 non écrits&#xa0;: %6</translation>
     </message>
     <message>
         <source>another run is writing into the output folder %1</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
-        <translation>%1&#xa0;: arrêté avant l&apos;écriture, comme demandé&#xa0;; aucun fichier de titre n&apos;a été écrit</translation>
+        <translation>%1&#xa0;: arrêté avant l&apos;écriture, comme demandé&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
     </message>
     <message>
         <source>; %1 transactions already there left out</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Certaines opérations de ce tri figurent déjà dans les fichiers de titre auxquels il ajoute&#xa0;: %1 opérations dans %2 fichiers (%3).</translation>
+        <translation>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %1 opérations dans %2 fichiers (%3).</translation>
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 opérations figurent déjà dans les fichiers de titre auxquels elles sont ajoutées (%2), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</translation>
+        <translation>%1 opérations figurent déjà dans les fichiers par titre auxquels elles sont ajoutées (%2), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>The folder the security files and the log are written to. One click on a folder opens it; Enter opens the highlighted one.</source>
-        <translation>Le dossier où sont écrits les fichiers des titres et le journal. Un clic sur un dossier l&apos;ouvre&#xa0;; Entrée ouvre le dossier en surbrillance.</translation>
+        <translation>Le dossier où sont écrits les fichiers par titre et le journal. Un clic sur un dossier l&apos;ouvre&#xa0;; Entrée ouvre le dossier en surbrillance.</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Adds to the security files already in the output folder instead of writing them anew.</source>
-        <translation>Complète les fichiers des titres déjà présents dans le dossier de sortie au lieu de les réécrire.</translation>
+        <translation>Complète les fichiers par titre déjà présents dans le dossier de sortie au lieu de les réécrire.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name, version and description.</source>
