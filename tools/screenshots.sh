@@ -8,7 +8,10 @@
 # Spanish, Dutch). Then the window after a run with the desktop's font at 16
 # points (as GTK's settings give it, through Qt's GTK platform theme).
 # Then the boxes of two runs that sort nothing: an export longer than the
-# window takes, and a bank export; and a run into a folder that takes no
+# window takes, and a bank export; the household appended a second time,
+# whose question about the transactions already there is answered with
+# Enter, which must leave every file as the first run wrote it; and a run
+# into a folder that takes no
 # new file though its log and one security file can be written: its box,
 # and the window after it with each row marked and one row's tooltip.
 #   tools/screenshots.sh [OUT_DIR]     (default: docs/screenshots)
@@ -182,6 +185,37 @@ shoot_box bank.qif "^KXCorvane\$" nothing-found-box.png
 ls "$work/Finance" >&2
 kill "$boxes"
 wait "$boxes" 2>/dev/null || true
+
+# The household appended twice, by keyboard: Append is Alt+A.
+folder="$work/Again"
+mkdir "$folder"
+cp "$project/examples/household.qif" "$folder/"
+(cd "$folder" && exec env LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME="$work/config-again" \
+  "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+again=$!
+pids+=($again)
+window=$(visible_window "$title" "the window")
+xdotool windowactivate --sync "$window" key alt+i
+sleep 2
+xdotool key ctrl+a
+xdotool type --delay 20 household.qif
+xdotool key Return
+sleep 1
+xdotool windowactivate --sync "$window" key alt+a alt+r
+sleep 2
+first=$(cat "$folder"/*.qif | md5sum)
+xdotool windowactivate --sync "$window" key alt+r
+question=$(visible_window "^KXCorvane\$" "the question about transactions already there")
+import -frame -window "$question" "$out/already-there-question.png"
+echo "$out/already-there-question.png"
+xdotool windowactivate --sync "$question" key Return
+sleep 1
+[ "$(cat "$folder"/*.qif | md5sum)" = "$first" ] ||
+  { echo "screenshots.sh: the second run changed the security files" >&2; exit 1; }
+grep -q "Left out 5 transactions already in AcmeCorp.qif" "$folder/household.log" ||
+  { echo "screenshots.sh: the log does not say what was left out" >&2; exit 1; }
+kill "$again"
+wait "$again" 2>/dev/null || true
 
 # A folder that takes no new file but lets its log and AcmeCorp.qif be
 # written. Root, whom permissions do not stop, gets a read-only memory file
