@@ -3,6 +3,7 @@
 #include "interrupt.h"
 #include "paths.h"
 #include "plain_words.h"
+#include "run_words.h"
 #include "run_error.h"
 #include "system_clock.h"
 
@@ -35,7 +36,7 @@ RunOutcome ConsoleWindow::Run(std::string inputFile) {
   inputFile_ = std::move(inputFile);
   progress_.Reset();
   const std::optional<RunAccount> account = engine_.RunClicked();
-  progress_.Finish(locale::PlainWords::CompanionSummary(*account));
+  progress_.Finish(locale::RunWords::CompanionSummary(*account));
   if (account->nothingFound)
     PutError(locale::PlainWords::CompanionWarning(*account->nothingFound));
   return OutcomeOf(*account);
@@ -75,7 +76,7 @@ AlreadyThereAnswer ConsoleWindow::AskAboutRecordsAlreadyThere(const AlreadyThere
   if (skipDuplicates_)
     return AlreadyThereAnswer::LeaveOut;
   progress_.Clear();
-  PutError(locale::PlainWords::CompanionAlreadyThereWarning(inputFile_, report));
+  PutError(locale::RunWords::CompanionAlreadyThereWarning(inputFile_, report));
   return AlreadyThereAnswer::AppendAll;
 }
 
@@ -84,7 +85,7 @@ AlreadyThereAnswer ConsoleWindow::AskAboutRecordsAlreadyThere(const AlreadyThere
 bool ConsoleWindow::WaitForFolder(const LockHolder& holder, bool first) {
   if (first) {
     progress_.Clear();
-    PutError(locale::PlainWords::CompanionWaiting(inputFile_, outputDir_, holder));
+    PutError(locale::RunWords::CompanionWaiting(inputFile_, outputDir_, holder));
   }
   TakeInterrupt();
   return true;

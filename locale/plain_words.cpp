@@ -1,7 +1,7 @@
 #include "plain_words.h"
 
 #include "display_text.h"
-#include "paths.h"
+#include "word_names.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,54 +11,6 @@
 
 namespace corvane::locale {
 namespace {
-
-// How the words name a path or a header taken from a file. On screen, as
-// DisplayText shows such bytes. For the companion, each is a mark in the
-// words, and its own bytes take the mark's place once the words are UTF-8:
-// a name that is not valid UTF-8 still reaches the terminal as the bytes a
-// script or a person needs to reach the file.
-class Names {
-public:
-  enum class Bytes { Shown, Kept };
-  explicit Names(Bytes bytes) : keep_(bytes == Bytes::Kept) {}
-
-  QString operator()(const std::string& bytes) {
-    if (!keep_)
-      return DisplayText(bytes);
-    kept_.push_back(bytes);
-    return QChar(char16_t(kFirstMark + kept_.size() - 1));
-  }
-
-  /// `words` in UTF-8, each mark replaced by the bytes it stands for.
-  std::string Utf8(const QString& words) const {
-    std::string text;
-    qsizetype from = 0;
-    for (qsizetype at = 0; at < words.size(); ++at) {
-      const std::size_t mark = words[at].unicode() - kFirstMark;
-      if (words[at].unicode() < kFirstMark || mark >= kept_.size())
-        continue;
-      text += words.mid(from, at - from).toStdString() + kept_[mark];
-      from = at + 1;
-    }
-    return text + words.mid(from).toStdString();
-  }
-
-private:
-  // The private use area: no translation and no word of the program holds
-  // one of its characters.
-  static constexpr char16_t kFirstMark = 0xE000;
-  bool keep_;
-  std::vector<std::string> kept_;
-};
-
-// 5000 as "5,000", or as the language groups its digits.
-QString Grouped(long long number) {
-  const QString separator = PlainWords::tr(",", "between thousands, as in 5,000");
-  QString digits = QString::number(number);
-  for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-    digits.insert(at, separator);
-  return digits;
-}
 
 // A path as a shell command line takes it.
 std::string ShellWord(const std::string& path) {
@@ -607,24 +559,6 @@ QString Listed(const Row& row) {
   return PlainWords::tr("The log lists each security whose file was written. ").trimmed();
 }
 
-// Sentences joined by a blank, leaving out empty ones.
-QString Joined(std::initializer_list<QString> sentences, QChar between = QLatin1Char(' ')) {
-  QString text;
-  for (const QString& sentence : sentences) {
-    if (sentence.isEmpty())
-      continue;
-    if (!text.isEmpty())
-      text += between;
-    text += sentence;
-  }
-  return text;
-}
-
-QString CompanionPrefix(const std::string& input, Names& name) {
-  return QStringLiteral("kxcorvane-cli: ") + name(PlainWords::InputName(input)) +
-         QStringLiteral(": ");
-}
-
 QString NothingFound(const NothingFoundReport& report, Names& name) {
   if (report.notText)
     return PlainWords::tr("the input %1 is not a text file: choose the QIF export itself")
@@ -637,32 +571,6 @@ QString NothingFound(const NothingFoundReport& report, Names& name) {
   return fact + PlainWords::tr("; line %1 holds \"%2\", which is not \"!Type:Invst\" to the letter "
                                "and so begins no investment section")
                     .arg(QString::number(report.nearMissLine), name(report.nearMissHeader));
-}
-
-bool HiddenName(const std::string& fileName) { return fileName.starts_with('.'); }
-
-// On screen, a quoted text such as "!Type:Invst" is never broken across
-// lines: a word joiner between each two of its characters keeps it whole.
-// Only short quotes are joined, so that a lone quote in a path does not
-// hold the rest of the text on one line.
-QString QuotesWhole(const QString& text) {
-  constexpr char16_t kWordJoiner = 0x2060;
-  constexpr qsizetype kLongestQuote = 40;
-  QString kept;
-  for (qsizetype at = 0; at < text.size();) {
-    const qsizetype close =
-        text[at] == QLatin1Char('"') ? text.indexOf(QLatin1Char('"'), at + 1) : -1;
-    if (close < 0 || close - at > kLongestQuote) {
-      kept += text[at++];
-      continue;
-    }
-    for (; at < close; ++at) {
-      kept += text[at];
-      kept += QChar(kWordJoiner);
-    }
-    kept += text[at++];
-  }
-  return kept;
 }
 
 } // namespace
@@ -731,114 +639,10 @@ QString PlainWords::StartFileExplanation() {
          tr("Choose the file to sort with Input file, then press Run.");
 }
 
-QString PlainWords::FileNote(const SecurityFileAccount& file) {
-
-  if (file.leftOut == 1)
-    return tr("One transaction already in %1 was left out.").arg(DisplayText(file.fileName));
-  if (file.leftOut > 1)
-    return tr("%1 transactions already in %2 were left out.")
-        .arg(Grouped(file.leftOut), DisplayText(file.fileName));
-  if (file.failure)
-    return tr("Not written: %1").arg(Sentence(Fact(*file.failure)));
-  if (file.outcome == FileOutcome::NotReached)
-    return tr("Not written: the output stage ended before this security.");
-  if (HiddenName(file.fileName))
-    return tr("%1 begins with a dot, so file managers hide it unless told to show hidden files.")
-        .arg(DisplayText(file.fileName));
-  return {};
-}
-
-std::string PlainWords::CompanionSummary(const RunAccount& account) {
-  Names kept(Names::Bytes::Kept);
-  const std::string name = InputName(account.input);
-  const QString input = name.empty() ? tr("(no input)") : kept(name);
-  const QString folder = kept(account.outputFolder.size() > 1 && account.outputFolder.ends_with('/')
-                                  ? account.outputFolder.substr(0, account.outputFolder.size() - 1)
-                                  : account.outputFolder);
-  QString line;
-  if (!account.opened)
-    line = tr("%1: files not opened").arg(input);
-  else if (account.reading == ReadingEnd::Stopped)
-    line = tr("%1: stopped after line %2").arg(input, QString::number(account.lines));
-  else if (account.reading != ReadingEnd::ToTheEnd)
-    line = tr("%1: ended with an error; no security file was written").arg(input);
-  else if (account.nothingFound)
-    line = tr("nothing to sort in %1").arg(input);
-  else if (account.answer == AlreadyThereAnswer::EndRun)
-    line = tr("%1: ended before writing, as asked; no security file was written").arg(input);
-  else if (account.FilesWritten() == Count(account.files.size()))
-    line = tr("%1: %2 security files written into %3")
-               .arg(input, Grouped(account.FilesWritten()), folder);
-  else {
-    QStringList missing;
-    for (const SecurityFileAccount& file : account.files)
-      if (!file.Written())
-        missing << (file.fileName.empty() ? tr("security %1").arg(file.number)
-                                          : kept(file.fileName));
-    line = tr("%1: %2 of %3 security files written into %4; %5 not written: %6")
-               .arg(input, Grouped(account.FilesWritten()), Grouped(Count(account.files.size())),
-                    folder, Grouped(Count(missing.size())), missing.join(QStringLiteral(", ")));
-  }
-  if (account.RecordsLeftOut() > 0)
-    line += tr("; %1 transactions already there left out").arg(Grouped(account.RecordsLeftOut()));
-  return kept.Utf8(line);
-}
-
-QString PlainWords::AlreadyThereQuestion(const AlreadyThereReport& report) {
-  const FileAlreadyHolding& first = report.files.front();
-  const QString example = tr("%1: %2 of %3")
-                              .arg(DisplayText(first.fileName), Grouped(first.there),
-                                   Grouped(first.ofRun));
-  return tr("Some of this run's transactions are already in the security files it appends to: "
-            "%1 transactions in %2 files (%3).")
-      .arg(Grouped(report.records), Grouped(Count(report.files.size())), example);
-}
-
-QString PlainWords::AlreadyThereExplanation() {
-  return tr("They were most likely appended by an earlier run of this export, or of one that "
-            "overlaps it. Leave them out to keep each transaction once. Append them all only "
-            "when they are new transactions that look alike: the same purchase made in two "
-            "accounts, say.");
-}
-
-std::string PlainWords::CompanionAlreadyThereWarning(const std::string& input,
-                                                     const AlreadyThereReport& report) {
-  constexpr std::size_t kNamed = 5;
-  Names kept(Names::Bytes::Kept);
-  QStringList files;
-  for (std::size_t at = 0; at < report.files.size() && at < kNamed; ++at)
-    files << tr("%1: %2 of %3")
-                 .arg(kept(report.files[at].fileName), Grouped(report.files[at].there),
-                      Grouped(report.files[at].ofRun));
-  if (report.files.size() > kNamed)
-    files << tr("and %1 more").arg(Grouped(Count(report.files.size() - kNamed)));
-  return kept.Utf8(CompanionPrefix(input, kept) + tr("warning: ") +
-                   tr("%1 transactions are already in the security files they are appended to "
-                      "(%2), and are appended again; --skip-duplicates leaves them out")
-                       .arg(Grouped(report.records), files.join(QStringLiteral(", "))));
-}
-
-std::string PlainWords::CompanionWaiting(const std::string& input, const std::string& folder,
-                                         const LockHolder& holder) {
-  Names kept(Names::Bytes::Kept);
-  const QString prefix = CompanionPrefix(input, kept);
-  const QString in = kept(folder);
-  if (holder.process == 0 || holder.program.empty())
-    return kept.Utf8(prefix + tr("waiting for another run to finish writing into %1").arg(in));
-  return kept.Utf8(prefix + tr("waiting for another run, %1 (process %2), to finish writing "
-                               "into %3")
-                                .arg(kept(holder.program), QString::number(holder.process), in));
-}
-
 QString PlainWords::Sentence(const QString& clause) {
   if (clause.isEmpty())
     return clause;
   return clause.front().toUpper() + clause.mid(1) + QLatin1Char('.');
-}
-
-std::string PlainWords::InputName(const std::string& input) {
-  const std::string name = Main::NameOf(input);
-  return name.empty() ? input : name;
 }
 
 } // namespace corvane::locale

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "already_there.h"
-#include "folder_lock.h"
 #include "message_report.h"
-#include "run_account.h"
 #include "run_error.h"
 
 #include <QCoreApplication>
@@ -41,41 +38,14 @@ public:
   /// The companion's warning line after such a run, as CompanionNote.
   static std::string CompanionWarning(const NothingFoundReport& report);
 
-  /// What a run that appends found already in its security files, asked
-  /// about before it writes any: how many of its transactions, in how many
-  /// files, naming one.
-  static QString AlreadyThereQuestion(const AlreadyThereReport& report);
-  /// Below that question: what each answer does, and when appending them
-  /// all is right.
-  static QString AlreadyThereExplanation();
-  /// The companion's warning that it appends them all the same, as
-  /// CompanionNote.
-  static std::string CompanionAlreadyThereWarning(const std::string& input,
-                                                  const AlreadyThereReport& report);
-  /// The companion's line while it waits for another run to finish writing
-  /// into `folder`, as CompanionNote.
-  static std::string CompanionWaiting(const std::string& input, const std::string& folder,
-                                      const LockHolder& holder);
-
   /// A file named on the window's command line that could not be taken as
   /// the input, for `error` met on it, as a clause.
   static QString StartFileFact(const RunError& error, const std::string& path);
   /// What the window shows below that fact.
   static QString StartFileExplanation();
 
-  /// Why a security's file is marked in the grid, as a sentence; "" for a
-  /// file that was written and that a file manager shows.
-  static QString FileNote(const SecurityFileAccount& file);
-
-  /// The companion's last line on a terminal, after "kxcorvane-cli: ":
-  /// what the run did, e.g. "8 security files written into /tmp/out".
-  static std::string CompanionSummary(const RunAccount& account);
-
   /// A clause as a sentence: a capital first letter and a full stop.
   static QString Sentence(const QString& clause);
-  /// How the companion names an input: its file name, or the whole path
-  /// when that ends in "/".
-  static std::string InputName(const std::string& input);
 };
 
 } // namespace corvane::locale

@@ -12,6 +12,7 @@
 #include "keyed_status_bar.h"
 #include "log_viewer.h"
 #include "plain_words.h"
+#include "run_words.h"
 #include "program_icon.h"
 #include "securities_grid.h"
 #include "stop_flag.h"
@@ -114,6 +115,7 @@ bool IsEnter(const QEvent* event) {
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 using locale::PlainWords;
+using locale::RunWords;
 
 // The style frames a focused text box or drop-down list in the highlight
 // colour, but not a list or a grid, whose highlighted entry looks the same
@@ -374,7 +376,7 @@ void frmCorvane::cmdRun_Click() {
 // not show, says so in its row.
 void frmCorvane::MarkFiles(const RunAccount& account) {
   for (const SecurityFileAccount& file : account.files) {
-    const QString note = PlainWords::FileNote(file);
+    const QString note = RunWords::FileNote(file);
     if (!note.isEmpty())
       MSFlexGrid1->MarkRow(static_cast<int>(file.number - 1), note, !file.Written());
   }
@@ -492,8 +494,8 @@ AlreadyThereAnswer frmCorvane::AskAboutRecordsAlreadyThere(const AlreadyThereRep
   RefreshProgress();
   const std::array answers = {AlreadyThereAnswer::LeaveOut, AlreadyThereAnswer::AppendAll,
                               AlreadyThereAnswer::EndRun};
-  const BoxMessage message{PlainWords::AlreadyThereQuestion(report), MessageIcon::Information,
-                           QString::fromLatin1(kAppTitle), PlainWords::AlreadyThereExplanation()};
+  const BoxMessage message{RunWords::AlreadyThereQuestion(report), MessageIcon::Information,
+                           QString::fromLatin1(kAppTitle), RunWords::AlreadyThereExplanation()};
   const int chosen = desktop_.Ask(
       this, {message, {tr("&Leave them out"), tr("&Append them all"), tr("&End the run")}, 0, 2});
   return answers.at(std::size_t(chosen));

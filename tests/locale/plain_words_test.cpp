@@ -3,6 +3,7 @@
 // companion's.
 
 #include "plain_words.h"
+#include "run_words.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -228,7 +229,7 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
       {failed, "a.qif: ended with an error; no security file was written"},
   };
   for (const auto& [account, line] : cases)
-    EXPECT_EQ(PlainWords::CompanionSummary(account), line);
+    EXPECT_EQ(RunWords::CompanionSummary(account), line);
 }
 
 // What a row of the grid says of a security's file beside its name.
@@ -236,13 +237,13 @@ TEST(PlainWordsTest, AFileNoteSaysWhyAFileWasNotWrittenOrIsHidden) {
   SecurityFileAccount failed = File(1, "AcmeCorp.qif", FileOutcome::NotWritten);
   failed.failure = Report(RunStage::SecurityFile, FileRole::SecurityFile, kAcme,
                           ErrorKind::AccessDenied, {EACCES, Subject::Folder, "/out"});
-  EXPECT_EQ(PlainWords::FileNote(failed).toStdString(),
+  EXPECT_EQ(RunWords::FileNote(failed).toStdString(),
             "Not written: The output folder /out is not writable, so the security file " + kAcme +
                 " cannot be written.");
-  EXPECT_EQ(PlainWords::FileNote(File(2, ".qif", FileOutcome::WrittenAnew)).toStdString(),
+  EXPECT_EQ(RunWords::FileNote(File(2, ".qif", FileOutcome::WrittenAnew)).toStdString(),
             ".qif begins with a dot, so file managers hide it unless told to show hidden files.");
-  EXPECT_EQ(PlainWords::FileNote(File(3, "Beta.qif", FileOutcome::Gathered)), QString());
-  EXPECT_EQ(PlainWords::FileNote(File(4, "", FileOutcome::NotReached)).toStdString(),
+  EXPECT_EQ(RunWords::FileNote(File(3, "Beta.qif", FileOutcome::Gathered)), QString());
+  EXPECT_EQ(RunWords::FileNote(File(4, "", FileOutcome::NotReached)).toStdString(),
             "Not written: the output stage ended before this security.");
 }
 

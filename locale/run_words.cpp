@@ -1,0 +1,114 @@
+#include "run_words.h"
+
+#include "display_text.h"
+#include "plain_words.h"
+#include "word_names.h"
+
+#include <QStringList>
+
+namespace corvane::locale {
+namespace {
+
+bool HiddenName(const std::string& fileName) { return fileName.starts_with('.'); }
+
+} // namespace
+
+QString RunWords::FileNote(const SecurityFileAccount& file) {
+  if (file.leftOut == 1)
+    return tr("One transaction already in %1 was left out.").arg(DisplayText(file.fileName));
+  if (file.leftOut > 1)
+    return tr("%1 transactions already in %2 were left out.")
+        .arg(Grouped(file.leftOut), DisplayText(file.fileName));
+  if (file.failure)
+    return tr("Not written: %1").arg(PlainWords::Sentence(PlainWords::Fact(*file.failure)));
+  if (file.outcome == FileOutcome::NotReached)
+    return tr("Not written: the output stage ended before this security.");
+  if (HiddenName(file.fileName))
+    return tr("%1 begins with a dot, so file managers hide it unless told to show hidden files.")
+        .arg(DisplayText(file.fileName));
+  return {};
+}
+
+std::string RunWords::CompanionSummary(const RunAccount& account) {
+  Names kept(Names::Bytes::Kept);
+  const std::string name = InputName(account.input);
+  const QString input = name.empty() ? tr("(no input)") : kept(name);
+  const QString folder = kept(account.outputFolder.size() > 1 && account.outputFolder.ends_with('/')
+                                  ? account.outputFolder.substr(0, account.outputFolder.size() - 1)
+                                  : account.outputFolder);
+  QString line;
+  if (!account.opened)
+    line = tr("%1: files not opened").arg(input);
+  else if (account.reading == ReadingEnd::Stopped)
+    line = tr("%1: stopped after line %2").arg(input, QString::number(account.lines));
+  else if (account.reading != ReadingEnd::ToTheEnd)
+    line = tr("%1: ended with an error; no security file was written").arg(input);
+  else if (account.nothingFound)
+    line = tr("nothing to sort in %1").arg(input);
+  else if (account.answer == AlreadyThereAnswer::EndRun)
+    line = tr("%1: ended before writing, as asked; no security file was written").arg(input);
+  else if (account.FilesWritten() == Count(account.files.size()))
+    line = tr("%1: %2 security files written into %3")
+               .arg(input, Grouped(account.FilesWritten()), folder);
+  else {
+    QStringList missing;
+    for (const SecurityFileAccount& file : account.files)
+      if (!file.Written())
+        missing << (file.fileName.empty() ? tr("security %1").arg(file.number)
+                                          : kept(file.fileName));
+    line = tr("%1: %2 of %3 security files written into %4; %5 not written: %6")
+               .arg(input, Grouped(account.FilesWritten()), Grouped(Count(account.files.size())),
+                    folder, Grouped(Count(missing.size())), missing.join(QStringLiteral(", ")));
+  }
+  if (account.RecordsLeftOut() > 0)
+    line += tr("; %1 transactions already there left out").arg(Grouped(account.RecordsLeftOut()));
+  return kept.Utf8(line);
+}
+
+QString RunWords::AlreadyThereQuestion(const AlreadyThereReport& report) {
+  const FileAlreadyHolding& first = report.files.front();
+  const QString example = tr("%1: %2 of %3")
+                              .arg(DisplayText(first.fileName), Grouped(first.there),
+                                   Grouped(first.ofRun));
+  return tr("Some of this run's transactions are already in the security files it appends to: "
+            "%1 transactions in %2 files (%3).")
+      .arg(Grouped(report.records), Grouped(Count(report.files.size())), example);
+}
+
+QString RunWords::AlreadyThereExplanation() {
+  return tr("They were most likely appended by an earlier run of this export, or of one that "
+            "overlaps it. Leave them out to keep each transaction once. Append them all only "
+            "when they are new transactions that look alike: the same purchase made in two "
+            "accounts, say.");
+}
+
+std::string RunWords::CompanionAlreadyThereWarning(const std::string& input,
+                                                     const AlreadyThereReport& report) {
+  constexpr std::size_t kNamed = 5;
+  Names kept(Names::Bytes::Kept);
+  QStringList files;
+  for (std::size_t at = 0; at < report.files.size() && at < kNamed; ++at)
+    files << tr("%1: %2 of %3")
+                 .arg(kept(report.files[at].fileName), Grouped(report.files[at].there),
+                      Grouped(report.files[at].ofRun));
+  if (report.files.size() > kNamed)
+    files << tr("and %1 more").arg(Grouped(Count(report.files.size() - kNamed)));
+  return kept.Utf8(CompanionPrefix(input, kept) + tr("warning: ") +
+                   tr("%1 transactions are already in the security files they are appended to "
+                      "(%2), and are appended again; --skip-duplicates leaves them out")
+                       .arg(Grouped(report.records), files.join(QStringLiteral(", "))));
+}
+
+std::string RunWords::CompanionWaiting(const std::string& input, const std::string& folder,
+                                         const LockHolder& holder) {
+  Names kept(Names::Bytes::Kept);
+  const QString prefix = CompanionPrefix(input, kept);
+  const QString in = kept(folder);
+  if (holder.process == 0 || holder.program.empty())
+    return kept.Utf8(prefix + tr("waiting for another run to finish writing into %1").arg(in));
+  return kept.Utf8(prefix + tr("waiting for another run, %1 (process %2), to finish writing "
+                               "into %3")
+                                .arg(kept(holder.program), QString::number(holder.process), in));
+}
+
+} // namespace corvane::locale

@@ -1,0 +1,80 @@
+#include "word_names.h"
+
+#include "display_text.h"
+#include "paths.h"
+
+#include <QCoreApplication>
+
+namespace corvane::locale {
+
+QString Names::operator()(const std::string& bytes) {
+  if (!keep_)
+    return DisplayText(bytes);
+  kept_.push_back(bytes);
+  return QChar(char16_t(kFirstMark + kept_.size() - 1));
+}
+
+std::string Names::Utf8(const QString& words) const {
+  std::string text;
+  qsizetype from = 0;
+  for (qsizetype at = 0; at < words.size(); ++at) {
+    const std::size_t mark = words[at].unicode() - kFirstMark;
+    if (words[at].unicode() < kFirstMark || mark >= kept_.size())
+      continue;
+    text += words.mid(from, at - from).toStdString() + kept_[mark];
+    from = at + 1;
+  }
+  return text + words.mid(from).toStdString();
+}
+
+QString Grouped(long long number) {
+  const QString separator = QCoreApplication::translate("PlainWords", ",", "between thousands, as in 5,000");
+  QString digits = QString::number(number);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+    digits.insert(at, separator);
+  return digits;
+}
+
+QString Joined(std::initializer_list<QString> sentences) {
+  QString text;
+  for (const QString& sentence : sentences) {
+    if (sentence.isEmpty())
+      continue;
+    if (!text.isEmpty())
+      text += QLatin1Char(' ');
+    text += sentence;
+  }
+  return text;
+}
+
+QString QuotesWhole(const QString& text) {
+  constexpr char16_t kWordJoiner = 0x2060;
+  constexpr qsizetype kLongestQuote = 40;
+  QString kept;
+  for (qsizetype at = 0; at < text.size();) {
+    const qsizetype close =
+        text[at] == QLatin1Char('"') ? text.indexOf(QLatin1Char('"'), at + 1) : -1;
+    if (close < 0 || close - at > kLongestQuote) {
+      kept += text[at++];
+      continue;
+    }
+    for (; at < close; ++at) {
+      kept += text[at];
+      kept += QChar(kWordJoiner);
+    }
+    kept += text[at++];
+  }
+  return kept;
+}
+
+std::string InputName(const std::string& input) {
+  const std::string name = Main::NameOf(input);
+  return name.empty() ? input : name;
+}
+
+QString CompanionPrefix(const std::string& input, Names& name) {
+  return QStringLiteral("kxcorvane-cli: ") + name(InputName(input)) +
+         QStringLiteral(": ");
+}
+
+} // namespace corvane::locale
