@@ -5,7 +5,7 @@
 namespace corvane::ui {
 
 /// The folder the open-file dialog opens in, kept across program starts in
-/// the desktop's configuration folder (`kxcorvane/kxcorvane.conf`), so that
+/// the desktop's configuration folder (`kxcorvane/kxcorvane.ini`), so that
 /// a monthly export is found where the last one was chosen.
 class DialogFolder {
 public:
