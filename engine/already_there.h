@@ -18,7 +18,6 @@ struct FileAlreadyHolding {
 /// What a run that appends found in its security files before it wrote any
 /// of them: the records it would append that are already there.
 struct AlreadyThereReport {
-  std::string outputFolder; ///< ends in "/"
   /// The run's records already in their files, over all files.
   Count records = 0;
   /// The files that hold some, in the order of their securities.

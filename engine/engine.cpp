@@ -79,11 +79,10 @@ void Engine::Run() {
 AlreadyThereAnswer Engine::AskAboutRecordsAlreadyThere() {
   if (!store_.Appending)
     return account_.answer;
-  AlreadyThereReport found = writer_.FindRecordsAlreadyThere();
+  const AlreadyThereReport found = writer_.FindRecordsAlreadyThere();
   if (found.records == 0)
     return account_.answer;
   account_.answer = host_.AskAboutRecordsAlreadyThere(found);
-  account_.alreadyThere = std::move(found);
   return account_.answer;
 }
 
@@ -93,7 +92,6 @@ void Engine::ShowRunButton(RunButton button) {
 }
 
 void Engine::ReportRunError(const RunError& error) {
-  account_.broken = true;
   MessageReport report = ReportOf(RunStage::Run, error, store_);
   if (account_.opened) {
     report.file = FileRole::Log;
@@ -109,10 +107,7 @@ void Engine::ReportRunError(const RunError& error) {
 
 void Engine::TakeCounts() {
   account_.input = store_.InputPath;
-  account_.outputFolder = store_.OutPath;
-  account_.appending = store_.Appending;
-  if (account_.opened)
-    account_.log = store_.LogFileName;
+  account_.outputFolder = Main::FolderName(store_.OutPath);
   account_.lines = store_.LineCount;
   account_.transactions = store_.TransCount;
   account_.securities = store_.SecPayCount;
@@ -143,9 +138,7 @@ void Engine::CloseAllFiles() {
 // and no run replaces what another has just appended. False when a stop
 // ended the wait for it; raises FolderInUse when the host does not wait.
 bool Engine::LockOutputFolder() {
-  // OutPath always ends in "/"; the folder is named without it.
-  const std::string folder =
-      store_.OutPath.size() > 1 ? store_.OutPath.substr(0, store_.OutPath.size() - 1) : store_.OutPath;
+  const std::string folder = Main::FolderName(store_.OutPath);
   for (bool first = true;; first = false) {
     if (lock_.TryLock(folder) != FolderLock::Outcome::Busy)
       return true;

@@ -1,5 +1,6 @@
 #include "message_report.h"
 
+#include "paths.h"
 #include "store.h"
 #include "version.h"
 
@@ -31,12 +32,6 @@ HandlerRule RuleOf(RunStage stage) {
   return {"", MessageIcon::None, kAppTitle, false};
 }
 
-std::string WithoutTrailingSlash(std::string folder) {
-  if (folder.size() > 1 && folder.ends_with('/'))
-    folder.pop_back();
-  return folder;
-}
-
 } // namespace
 
 MessageReport ReportOf(RunStage stage, const RunError& error, const Store& store) {
@@ -50,7 +45,7 @@ MessageReport ReportOf(RunStage stage, const RunError& error, const Store& store
   report.hit = error.Hit();
   report.cause = error.Why();
   report.input = store.InputPath;
-  report.outputFolder = WithoutTrailingSlash(store.OutPath);
+  report.outputFolder = Main::FolderName(store.OutPath);
   report.appending = store.Appending;
   if (stage == RunStage::Reading) {
     report.file = FileRole::Input;

@@ -26,6 +26,12 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string FolderName(std::string folder) {
+  if (folder.size() > 1 && folder.ends_with('/'))
+    folder.pop_back();
+  return folder;
+}
+
 // The part after the first dot is dropped whole: a.b.qif gives a.log.
 std::string LogPathFor(const std::string& outPath, const std::string& inputPath) {
   const std::string base = StripPath(inputPath);

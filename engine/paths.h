@@ -16,6 +16,10 @@ std::string StripPath(const std::string& path);
 /// a file in the root, "." for a bare name.
 std::string FolderOf(const std::string& path);
 
+/// A folder as the program names it to people: without the "/" that ends
+/// it, unless it is the root.
+std::string FolderName(std::string folder);
+
 /// The processing log of a run over `inputPath`: in the output folder
 /// `outPath` (ending in "/"), named after the input up to its first dot.
 std::string LogPathFor(const std::string& outPath, const std::string& inputPath);

@@ -15,11 +15,6 @@ Count RunAccount::FilesWritten() const {
   return std::ranges::count_if(files, &SecurityFileAccount::Written);
 }
 
-Count RunAccount::FilesNotWritten() const {
-  return std::ranges::count_if(
-      files, [](const SecurityFileAccount& file) { return file.outcome == FileOutcome::NotWritten; });
-}
-
 Count RunAccount::RecordsLeftOut() const {
   Count records = 0;
   for (const SecurityFileAccount& file : files)

@@ -50,14 +50,10 @@ struct RunAccount {
   /// The input and the log opened.
   bool opened = false;
   ReadingEnd reading = ReadingEnd::NotRead;
-  /// An error reached the run's own handler, which showed it: the log ends
-  /// without its closing block.
-  bool broken = false;
 
   std::string input;
-  std::string outputFolder; ///< ends in "/"
-  std::string log;          ///< "" when the log did not open
-  bool appending = false;
+  /// Named as the words name it: without a trailing "/" (unless it is "/").
+  std::string outputFolder;
 
   Count lines = 0;
   Count transactions = 0;
@@ -69,14 +65,12 @@ struct RunAccount {
   std::vector<SecurityFileAccount> files;
   /// Set when the whole input was read and held no investment transaction.
   std::optional<NothingFoundReport> nothingFound;
-  /// Set when the run appended and some of its records were already in
-  /// their files, with what was done about them.
-  std::optional<AlreadyThereReport> alreadyThere;
+  /// What was done about records already in their files: append them all
+  /// unless the run appended, found some, and was told otherwise.
   AlreadyThereAnswer answer = AlreadyThereAnswer::AppendAll;
 
   /// Securities whose records reached their file.
   Count FilesWritten() const;
-  Count FilesNotWritten() const;
   /// Records left out because they were already in their files.
   Count RecordsLeftOut() const;
 };

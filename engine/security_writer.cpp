@@ -48,7 +48,6 @@ SecurityWriter::SecurityWriter(Host& host, Store& store, FileTable& files, Proce
 // largest file, not with all of them.
 AlreadyThereReport SecurityWriter::FindRecordsAlreadyThere() {
   AlreadyThereReport report;
-  report.outputFolder = store_.OutPath;
   const Count count = store_.SecPayCount;
   alreadyThere_.assign(static_cast<std::size_t>(count), {});
   for (const auto& [fileName, securities] : SecuritiesByFile()) {

@@ -33,9 +33,7 @@ std::string RunWords::CompanionSummary(const RunAccount& account) {
   Names kept(Names::Bytes::Kept);
   const std::string name = InputName(account.input);
   const QString input = name.empty() ? tr("(no input)") : kept(name);
-  const QString folder = kept(account.outputFolder.size() > 1 && account.outputFolder.ends_with('/')
-                                  ? account.outputFolder.substr(0, account.outputFolder.size() - 1)
-                                  : account.outputFolder);
+  const QString folder = kept(account.outputFolder);
   QString line;
   if (!account.opened)
     line = tr("%1: files not opened").arg(input);

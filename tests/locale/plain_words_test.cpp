@@ -196,7 +196,7 @@ RunAccount Account(std::vector<SecurityFileAccount> files) {
   account.opened = true;
   account.reading = ReadingEnd::ToTheEnd;
   account.input = "/in/a.qif";
-  account.outputFolder = "/out/";
+  account.outputFolder = "/out";
   account.lines = 5;
   account.files = std::move(files);
   return account;
