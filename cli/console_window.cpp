@@ -1,10 +1,8 @@
 #include "console_window.h"
 
 #include "interrupt.h"
-#include "paths.h"
 #include "plain_words.h"
 #include "run_words.h"
-#include "run_error.h"
 #include "system_clock.h"
 
 #include <cstdio>

@@ -139,10 +139,13 @@ void Engine::CloseAllFiles() {
 // ended the wait for it; raises FolderInUse when the host does not wait.
 bool Engine::LockOutputFolder() {
   const std::string folder = Main::FolderName(store_.OutPath);
+  LockHolder holder;
   for (bool first = true;; first = false) {
     if (lock_.TryLock(folder) != FolderLock::Outcome::Busy)
       return true;
-    const LockHolder holder = FolderLock::HolderOf(folder);
+    // Who holds it is told once, when the wait begins.
+    if (first)
+      holder = FolderLock::HolderOf(folder);
     if (!host_.WaitForFolder(holder, first))
       throw RunError(ErrorKind::FolderInUse,
                      Cause{EWOULDBLOCK, Cause::Subject::Folder, folder, 0, holder.process,
