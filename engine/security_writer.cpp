@@ -33,8 +33,7 @@ std::string FileNameOf(std::string name) {
 }
 
 bool SameCause(const MessageReport& one, const MessageReport& other) {
-  return one.kind == other.kind && one.cause.error == other.cause.error &&
-         one.cause.subject == other.cause.subject && one.cause.path == other.cause.path;
+  return one.kind == other.kind && one.cause == other.cause;
 }
 
 } // namespace
