@@ -85,6 +85,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
   }
   if (line.inputs.empty())
     return UsageError("no INPUT given");
+  // Without --append every file is written anew, replacing what it gathered.
+  if (line.skipDuplicates && !line.append)
+    return UsageError("option '--skip-duplicates' needs '--append'");
 
   // Like the window, whose output folder follows the first input chosen,
   // whether or not that input can be opened; "" reads as the start folder.

@@ -37,6 +37,8 @@ RunOutcome ConsoleWindow::Run(std::string inputFile) {
   progress_.Finish(locale::RunWords::CompanionSummary(*account));
   if (account->nothingFound)
     PutError(locale::PlainWords::CompanionWarning(*account->nothingFound));
+  if (account->cutShort)
+    PutError(locale::PlainWords::CompanionCutShortWarning(*account->cutShort));
   return OutcomeOf(*account);
 }
 

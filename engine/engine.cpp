@@ -5,6 +5,7 @@
 #include "run_error.h"
 #include "stop_flag.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -72,6 +73,8 @@ void Engine::Run() {
   host_.SetViewLogEnabled(true);
   if (readToEnd && store_.TransCount == 0)
     account_.nothingFound = NothingFound();
+  if (readToEnd && reader_.EndedInsideRecord())
+    account_.cutShort = CutShortReport{store_.InputPath, store_.LineCount, reader_.LastLine()};
 }
 
 // A run that appends finds, before it writes, the records its files
@@ -111,6 +114,16 @@ void Engine::TakeCounts() {
   account_.lines = store_.LineCount;
   account_.transactions = store_.TransCount;
   account_.securities = store_.SecPayCount;
+  if (account_.reading == ReadingEnd::ToTheEnd)
+    account_.withoutSecurity = TransactionsWithoutSecurity();
+}
+
+Count Engine::TransactionsWithoutSecurity() {
+  std::vector<bool> filed(static_cast<std::size_t>(store_.TransCount) + 1);
+  for (Count i = 1; i <= store_.SecPayCount; ++i)
+    for (Count k = 1; k <= store_.Securities(i).Qty; ++k)
+      filed[static_cast<std::size_t>(store_.SecTrans(i, k))] = true;
+  return std::count(filed.begin() + 1, filed.end(), false);
 }
 
 NothingFoundReport Engine::NothingFound() const {

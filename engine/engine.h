@@ -54,6 +54,7 @@ private:
   void ShowRunButton(RunButton button);
   void ReportRunError(const RunError& error);
   void TakeCounts();
+  Count TransactionsWithoutSecurity();
   NothingFoundReport NothingFound() const;
 
   Host& host_;

@@ -1,7 +1,11 @@
 #include "held_records.h"
 
-#include <fstream>
-#include <iterator>
+#include "system_errors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 namespace {
@@ -9,31 +13,73 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kRecordEnd = "^\r\n";
 
+// The cleared mark changes when the record is reconciled; nothing else
+// about the transaction does.
+bool IsClearedMark(std::string_view line) { return line.starts_with('C'); }
+
+// The whole file, read the same way as every other file of the run, so
+// that a failure is its error number and never an exception of its own.
+std::string ReadWhole(const std::string& path) {
+  struct stat info {};
+  const int fd = OpenOrRaise(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK, info);
+  std::string content;
+  content.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      RaiseSystemError(error, path);
+    }
+    if (got == 0)
+      break;
+    content.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
 } // namespace
 
 HeldRecords::HeldRecords(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  content_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  const std::string_view text = content_;
-  std::size_t recordStart = 0;
+  const std::string content = ReadWhole(path);
+  const std::string_view text = content;
+  // The keys never outgrow the file, so the views into them stay valid.
+  keys_.reserve(text.size());
+  std::size_t keyStart = 0;
   for (std::size_t lineStart = 0; lineStart < text.size();) {
     const std::size_t end = text.find(kLineEnd, lineStart);
     if (end == std::string_view::npos)
       break;
     const std::size_t next = end + kLineEnd.size();
-    // A header is no part of a record.
-    if (text[lineStart] == '!')
-      recordStart = next;
-    else if (text.substr(lineStart, next - lineStart) == kRecordEnd) {
-      ++unmet_[text.substr(recordStart, next - recordStart)];
-      recordStart = next;
-    }
+    const std::string_view line = text.substr(lineStart, next - lineStart);
     lineStart = next;
+    // A header is no part of a record.
+    if (line.starts_with('!')) {
+      keys_.resize(keyStart);
+      continue;
+    }
+    if (!IsClearedMark(line))
+      keys_.append(line);
+    if (line != kRecordEnd)
+      continue;
+    ++unmet_[std::string_view(keys_).substr(keyStart)];
+    keyStart = keys_.size();
   }
 }
 
-bool HeldRecords::Meet(std::string_view record) {
-  const auto held = unmet_.find(record);
+bool HeldRecords::Meet(const TransRec& transaction) {
+  key_.clear();
+  ForEachRecordLine(transaction, line_, [this](std::string_view line) {
+    if (IsClearedMark(line))
+      return;
+    key_.append(line);
+    key_.append(kLineEnd);
+  });
+  const auto held = unmet_.find(key_);
   if (held == unmet_.end() || held->second == 0)
     return false;
   --held->second;

@@ -27,10 +27,14 @@ void ForEachRecordLine(const TransRec& transaction, std::string& scratch, LineFu
 
 /// The records an existing security file holds, exactly as this program
 /// writes a record: its lines, each ended by CR LF, up to and with "^". A
-/// record edited by hand, or with other line ends, is not one of them.
+/// record edited by hand, or with other line ends, is not one of them. Two
+/// records that differ only in their cleared mark (the C line) are the
+/// same record: reconciling it in the finance program between two exports
+/// makes no new transaction of it.
 class HeldRecords {
 public:
-  /// Reads the file at `path`; one that cannot be read holds none.
+  /// Reads the file at `path`. Raises the run error of a file that cannot
+  /// be read: one whose records are unknown must not be taken for empty.
   explicit HeldRecords(const std::string& path);
   HeldRecords(const HeldRecords&) = delete;
   HeldRecords& operator=(const HeldRecords&) = delete;
@@ -39,13 +43,16 @@ public:
   /// Meets one more of the run's records for this file: true when the file
   /// holds it at least as many times as the run has met it so far, so that
   /// two identical records of one run stay two.
-  bool Meet(std::string_view record);
+  bool Meet(const TransRec& transaction);
 
 private:
-  std::string content_;
+  /// The records' texts without their C lines, end to end.
+  std::string keys_;
   /// Each record the file holds, and how many of its copies the run has
   /// not met yet.
   std::unordered_map<std::string_view, Count> unmet_;
+  std::string line_;
+  std::string key_;
 };
 
 } // namespace corvane

@@ -39,6 +39,9 @@ struct MessageReport {
   std::string path;
   /// The input line the message is about, counted from 1; 0 for none.
   Count line = 0;
+  /// The reading met a field line after a transaction's "^" line and before
+  /// the next "D" line: a transaction there has no date line.
+  bool fieldWithoutDate = false;
   /// The ceiling the run met, if that is what ended it.
   CeilingHit hit;
   /// What the failing call met, as it met it.
@@ -78,6 +81,16 @@ struct NothingFoundReport {
   /// The input's first bytes are not text: an image, an archive, a file
   /// with NUL bytes.
   bool notText = false;
+};
+
+/// A run that read its whole input and found it ending inside an investment
+/// transaction, before that transaction's "^" line: the export may have
+/// been cut short.
+struct CutShortReport {
+  std::string input;
+  /// The input's last line, counted from 1, and its text, trimmed.
+  Count line = 0;
+  std::string text;
 };
 
 } // namespace corvane

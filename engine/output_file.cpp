@@ -101,15 +101,36 @@ bool IsReadOnlyFile(const struct stat& info) {
 }
 
 // Cuts an appended file back through its name, for when its descriptor is
-// already gone; only the very file that was opened.
-void CutBackByName(const std::string& path, dev_t device, ino_t inode, off_t length) {
+// already gone; only the very file that was opened. Gives the error that
+// kept it from being cut back, or 0.
+int CutBackByName(const std::string& path, dev_t device, ino_t inode, off_t length) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
-    return;
+    return errno;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_dev == device && info.st_ino == inode)
-    static_cast<void>(::ftruncate(fd, length));
+  int error = 0;
+  if (::fstat(fd, &info) != 0)
+    error = errno;
+  else if (info.st_dev == device && info.st_ino == inode && ::ftruncate(fd, length) != 0)
+    error = errno;
   ::close(fd);
+  return error;
+}
+
+// Whether the ordinary file `info` describes, at `path`, ends in a line
+// end, or is empty. Raises the run error of a file it cannot read.
+bool EndsInLineEnd(const std::string& path, const struct stat& info) {
+  if (info.st_size == 0)
+    return true;
+  struct stat opened {};
+  const int fd = OpenOrRaise(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, opened);
+  char last = 0;
+  const ssize_t got = ::pread(fd, &last, 1, info.st_size - 1);
+  const int error = got < 0 ? errno : 0;
+  ::close(fd);
+  if (got < 0)
+    RaiseSystemError(error, path);
+  return got == 1 && (last == '\n' || last == '\r');
 }
 
 } // namespace
@@ -172,13 +193,23 @@ void OutputFile::OpenInPlace(const std::string& path, bool append, const HeldOpe
     ::close(fd);
     throw;
   }
+  const bool cutBack = append && S_ISREG(info.st_mode);
+  // A file whose last line has no line end would run its last line and the
+  // first one written into one.
+  bool lineEndOwed = false;
+  try {
+    lineEndOwed = cutBack && !EndsInLineEnd(path, info);
+  } catch (const RunError&) {
+    ::close(fd);
+    throw;
+  }
   fd_ = fd;
   path_ = path;
   device_ = info.st_dev;
   inode_ = info.st_ino;
-  const bool cutBack = append && S_ISREG(info.st_mode);
   strategy_ = cutBack ? Strategy::AppendWithCutBack : Strategy::WriteDirectly;
   keptLength_ = cutBack ? info.st_size : 0;
+  lineEndOwed_ = lineEndOwed;
 }
 
 void OutputFile::OpenReplacement(const std::string& target, const struct stat* existing,
@@ -222,6 +253,7 @@ void OutputFile::OpenReplacement(const std::string& target, const struct stat* e
   device_ = info.st_dev;
   inode_ = info.st_ino;
   strategy_ = Strategy::ReplaceByRename;
+  lineEndOwed_ = false;
   folder_ = folder;
   name_ = name;
   replacement_ = replacement;
@@ -232,6 +264,8 @@ bool OutputFile::Is(dev_t device, ino_t inode) const {
 }
 
 void OutputFile::WriteLine(std::string_view text) {
+  if (std::exchange(lineEndOwed_, false))
+    buffer_.append("\r\n");
   buffer_.append(text);
   buffer_.append("\r\n");
 }
@@ -263,8 +297,7 @@ void OutputFile::WriteBuffer() {
       // so that the file is as it was however the caller goes on.
       const int error = errno;
       buffer_.clear();
-      RollBack();
-      RaiseSystemError(error, path_);
+      RaiseFailure(error, RollBack());
     }
     done += static_cast<std::size_t>(put);
   }
@@ -281,13 +314,21 @@ void OutputFile::Close() {
     throw;
   }
   const int error = Commit();
+  const int cutBackError = error != 0 ? RollBack() : 0;
   CloseFolder();
   if (error != 0)
-    RaiseSystemError(error, path_);
+    RaiseFailure(error, cutBackError);
+}
+
+void OutputFile::RaiseFailure(int error, int cutBackError) const {
+  RunError failure = SystemError(error, path_);
+  if (cutBackError != 0)
+    failure.SetLengthBefore(keptLength_);
+  throw failure;
 }
 
 // Closes the file and makes what this opening wrote the file's for good. On
-// a failure, rolls back and says why, else says 0.
+// a failure says why, else says 0.
 int OutputFile::Commit() {
   int error = ::close(std::exchange(fd_, -1)) != 0 && errno != EINTR ? errno : 0;
   switch (strategy_) {
@@ -299,27 +340,26 @@ int OutputFile::Commit() {
   case Strategy::WriteDirectly:
     break;
   }
-  if (error != 0)
-    RollBack();
   return error;
 }
 
 // Takes back what this opening wrote, as far as its strategy can; the file
-// may be closed already. Never fails.
-void OutputFile::RollBack() {
+// may be closed already. Gives the error that kept an appended file from
+// being cut back, else 0: a replacement left behind harms no file, and the
+// next run removes it.
+int OutputFile::RollBack() {
   switch (strategy_) {
   case Strategy::ReplaceByRename:
     ::unlinkat(folder_, replacement_.c_str(), 0);
-    return;
+    return 0;
   case Strategy::AppendWithCutBack:
-    if (IsOpen())
-      static_cast<void>(::ftruncate(fd_, keptLength_));
-    else
-      CutBackByName(path_, device_, inode_, keptLength_);
-    return;
+    if (!IsOpen())
+      return CutBackByName(path_, device_, inode_, keptLength_);
+    return ::ftruncate(fd_, keptLength_) == 0 ? 0 : errno;
   case Strategy::WriteDirectly:
-    return;
+    return 0;
   }
+  return 0;
 }
 
 void OutputFile::Abandon() {

@@ -82,7 +82,10 @@ private:
                        const HeldOpen& heldOpen);
   void WriteBuffer();
   int Commit();
-  void RollBack();
+  int RollBack();
+  /// Raises the run error of `error`, met on the file; a `cutBackError`
+  /// other than 0 adds that the file could not be cut back.
+  [[noreturn]] void RaiseFailure(int error, int cutBackError) const;
   void CloseFolder();
 
   int fd_ = -1;
@@ -98,6 +101,9 @@ private:
   std::string replacement_;
   /// AppendWithCutBack: the length a roll-back cuts the file back to.
   off_t keptLength_ = 0;
+  /// AppendWithCutBack: the file's last line has no line end, which the
+  /// first line written supplies.
+  bool lineEndOwed_ = false;
   std::string buffer_;
   /// Asked once: every replacement's name carries it, and asking costs a
   /// system call.

@@ -60,6 +60,9 @@ constexpr std::array<std::string_view, 11> kBinarySignatures = {
 // Text a QIF export is written in holds no NUL within its first bytes.
 constexpr std::size_t kBytesLookedAt = 1024;
 
+// Enough of the last line to recognise it by; a QIF line is far shorter.
+constexpr std::size_t kLastLineKept = 200;
+
 } // namespace
 
 QifReader::QifReader(Host& host, Store& store, FileTable& files, ProcessLog& log,
@@ -91,12 +94,18 @@ bool QifReader::ReadLines() {
   nearMissLine_ = 0;
   notText_ = false;
   bytesSeen_ = 0;
+  recordOpen_ = false;
+  fieldWithoutDate_ = false;
+  endedInsideRecord_ = false;
+  lastLine_.clear();
   std::string line;
   for (;;) {
     lineInHand_ = store_.LineCount + 1;
     host_.BetweenLines();
-    if (files_.AtEnd(kFileNumber))
+    if (files_.AtEnd(kFileNumber)) {
+      endedInsideRecord_ = inInvst_ && recordOpen_;
       return !Main::StopFlag;
+    }
     if (Main::StopFlag)
       return false;
 
@@ -112,6 +121,7 @@ bool QifReader::ReadLines() {
     if (lineInHand_ == 1 && text.starts_with(kByteOrderMark))
       text.remove_prefix(kByteOrderMark.size());
     const std::string_view trimmed = TrimBlanks(text);
+    lastLine_.assign(trimmed.substr(0, kLastLineKept));
     const char code = trimmed.empty() ? '\0' : UpperAscii(trimmed.front());
     if (code == '!')
       NoteHeader(trimmed);
@@ -146,6 +156,8 @@ void QifReader::NoteFirstBytes(std::string_view line) {
 }
 
 void QifReader::HandleFieldLine(char code, std::string_view value) {
+  if (code == '^')
+    recordOpen_ = false;
   const QifField* const entry = FieldsByCode()[static_cast<unsigned char>(code)];
   if (entry == nullptr)
     return;
@@ -153,6 +165,12 @@ void QifReader::HandleFieldLine(char code, std::string_view value) {
   if (code == 'D') {
     store_.limits().Increment(store_.TransCount, Ceiling::Transactions);
     host_.SetPanel(Panel::Trans, store_.TransCount);
+    recordOpen_ = true;
+  } else if (store_.TransCount > 0 && !recordOpen_) {
+    // Taken as a field of the transaction before, it would change a
+    // transaction that its "^" line has already ended.
+    fieldWithoutDate_ = true;
+    throw RunError(ErrorKind::OutOfRange);
   }
   TransRec& transaction = store_.Transactions(store_.TransCount);
   transaction.Set(entry->field, value);
@@ -163,6 +181,7 @@ void QifReader::HandleFieldLine(char code, std::string_view value) {
 void QifReader::ReportError(const RunError& error) {
   MessageReport report = ReportOf(RunStage::Reading, error, store_);
   report.line = lineInHand_;
+  report.fieldWithoutDate = fieldWithoutDate_;
   ShowAndKeep(host_, account_, report);
   if (LogsItsMessage(report.stage))
     log_.WriteLine(report.text);

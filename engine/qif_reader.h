@@ -36,6 +36,11 @@ public:
   /// written in: they hold a NUL byte, or begin as an image, an archive or
   /// a program does.
   bool NotText() const { return notText_; }
+  /// Whether the latest reading ended inside an investment transaction that
+  /// its "^" line had not ended: the input may have been cut short.
+  bool EndedInsideRecord() const { return endedInsideRecord_; }
+  /// The input's last line, trimmed, and its number, counted from 1.
+  const std::string& LastLine() const { return lastLine_; }
 
 private:
   bool ReadLines();
@@ -57,6 +62,13 @@ private:
   bool notText_ = false;
   /// How many of the input's first bytes have been looked at for NUL.
   std::size_t bytesSeen_ = 0;
+  /// A "D" line began the transaction in hand and no "^" line has ended it.
+  bool recordOpen_ = false;
+  /// The line that raised the latest error is a field of a transaction
+  /// without its date line: it came after the "^" of the one before.
+  bool fieldWithoutDate_ = false;
+  bool endedInsideRecord_ = false;
+  std::string lastLine_;
 };
 
 } // namespace corvane

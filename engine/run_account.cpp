@@ -11,8 +11,17 @@ bool SecurityFileAccount::Written() const {
          outcome == FileOutcome::Gathered;
 }
 
+bool SecurityFileAccount::Failed() const {
+  return outcome == FileOutcome::NotWritten || outcome == FileOutcome::NotReached;
+}
+
 Count RunAccount::FilesWritten() const {
   return std::ranges::count_if(files, &SecurityFileAccount::Written);
+}
+
+Count RunAccount::FilesAlreadyHeld() const {
+  return std::ranges::count_if(
+      files, [](const SecurityFileAccount& file) { return file.outcome == FileOutcome::AlreadyHeld; });
 }
 
 Count RunAccount::RecordsLeftOut() const {

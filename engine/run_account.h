@@ -17,7 +17,12 @@ enum class FileOutcome {
   WrittenAnew, ///< written whole, replacing what the file held
   Appended,    ///< its records added after the file's existing content
   Gathered,    ///< added to a file an earlier security of this run wrote
-  NotWritten,  ///< a failure kept it from being written; the file is as before
+  /// Appending, every one of its records was already in the file, which the
+  /// run left as it was.
+  AlreadyHeld,
+  /// A failure kept it from being written; the file is as before, unless
+  /// the failure says it could not be cut back.
+  NotWritten,
   NotReached,  ///< the output stage ended before it
 };
 
@@ -34,6 +39,8 @@ struct SecurityFileAccount {
   Count leftOut = 0;
 
   bool Written() const;
+  /// Not written, or not reached: what the run meant to write is not there.
+  bool Failed() const;
 };
 
 /// How the reading ended.
@@ -65,12 +72,20 @@ struct RunAccount {
   std::vector<SecurityFileAccount> files;
   /// Set when the whole input was read and held no investment transaction.
   std::optional<NothingFoundReport> nothingFound;
+  /// Set when the whole input was read and it ended inside an investment
+  /// transaction, before its "^" line.
+  std::optional<CutShortReport> cutShort;
+  /// Investment transactions that name no security (no Y line: cash moved
+  /// in or out, interest), so that no security file holds them.
+  Count withoutSecurity = 0;
   /// What was done about records already in their files: append them all
   /// unless the run appended, found some, and was told otherwise.
   AlreadyThereAnswer answer = AlreadyThereAnswer::AppendAll;
 
-  /// Securities whose records reached their file.
+  /// Securities whose records reached their file, changing it.
   Count FilesWritten() const;
+  /// Securities whose every record was already in their file.
+  Count FilesAlreadyHeld() const;
   /// Records left out because they were already in their files.
   Count RecordsLeftOut() const;
 };

@@ -16,7 +16,7 @@ struct ErrorEntry {
 };
 
 // Numbers are stable: users quote them when they report a failed run.
-constexpr std::array<ErrorEntry, 12> kErrorTable = {{
+constexpr std::array<ErrorEntry, 13> kErrorTable = {{
     {ErrorKind::InvalidArgument, 5, "Invalid argument"},
     {ErrorKind::Overflow, 6, "Overflow"},
     {ErrorKind::OutOfMemory, 7, "Out of memory"},
@@ -29,6 +29,7 @@ constexpr std::array<ErrorEntry, 12> kErrorTable = {{
     {ErrorKind::InputOutput, 57, "Input/output error"},
     {ErrorKind::LineTooLong, 59, "Line too long"},
     {ErrorKind::FolderInUse, 75, "Folder in use"},
+    {ErrorKind::Unexpected, 95, "Unexpected error"},
 }};
 
 // Every kind has its row: a kind without one is a programming error, which
@@ -63,6 +64,8 @@ RunError HandledError() {
     return error;
   } catch (const std::bad_alloc&) {
     return RunError(ErrorKind::OutOfMemory);
+  } catch (...) {
+    return RunError(ErrorKind::Unexpected);
   }
 }
 

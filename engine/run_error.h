@@ -22,6 +22,7 @@ enum class ErrorKind {
   InputOutput,
   LineTooLong,
   FolderInUse,
+  Unexpected,
 };
 
 /// The ceilings a run can meet: its counters and tables, and the length of
@@ -61,6 +62,10 @@ struct Cause {
   /// program's name, where the system tells them; 0 and "" otherwise.
   int process = 0;
   std::string program = {};
+  /// For a file appended to that could not be cut back after the failure:
+  /// its length before this opening wrote to it, after which it may now end
+  /// in part of a record or line; -1 where nothing is left uncut.
+  std::int64_t lengthBefore = -1;
 
   bool operator==(const Cause&) const = default;
 };
@@ -77,6 +82,9 @@ public:
   const Cause& Why() const { return cause_; }
   /// Adds the number of the run's file that holds the failing file open.
   void SetHeldBy(int number) { cause_.heldBy = number; }
+  /// Adds that the file could not be cut back to `length`, its length
+  /// before this opening wrote to it.
+  void SetLengthBefore(std::int64_t length) { cause_.lengthBefore = length; }
   int Number() const;
   std::string Description() const;
 
@@ -91,7 +99,8 @@ private:
 };
 
 /// Inside a catch block: the error being handled, as a RunError. Memory
-/// running out is one too; any other exception goes on to the caller.
+/// running out is one too, and so is anything else thrown: a run ends in a
+/// failure it reports, never in the program's end.
 RunError HandledError();
 
 } // namespace corvane

@@ -9,6 +9,7 @@
 #include "run_account.h"
 #include "run_error.h"
 #include "store.h"
+#include "system_errors.h"
 
 #include <unordered_map>
 
@@ -49,28 +50,40 @@ AlreadyThereReport SecurityWriter::FindRecordsAlreadyThere() {
   AlreadyThereReport report;
   const Count count = store_.SecPayCount;
   alreadyThere_.assign(static_cast<std::size_t>(count), {});
+  unreadable_.clear();
   for (const auto& [fileName, securities] : SecuritiesByFile()) {
-    const std::string path = store_.OutPath + fileName;
-    if (!Main::FileExists(path))
-      continue;
-    HeldRecords records(path);
-    FileAlreadyHolding file{fileName, 0, 0};
-    for (const Count i : securities) {
-      const Count qty = store_.Securities(i).Qty;
-      std::vector<bool>& there = alreadyThere_[static_cast<std::size_t>(i - 1)];
-      there.resize(static_cast<std::size_t>(qty));
-      for (Count k = 1; k <= qty; ++k) {
-        there[static_cast<std::size_t>(k - 1)] = records.Meet(RecordText(store_.SecTrans(i, k)));
-        file.there += there[static_cast<std::size_t>(k - 1)] ? 1 : 0;
-      }
-      file.ofRun += qty;
+    try {
+      FileAlreadyHolding file = FindInFile(fileName, securities);
+      if (file.there == 0)
+        continue;
+      report.records += file.there;
+      report.files.push_back(std::move(file));
+    } catch (...) {
+      // Its records are unknown: appending to it blind could double them.
+      unreadable_.insert_or_assign(fileName, HandledError());
     }
-    if (file.there == 0)
-      continue;
-    report.records += file.there;
-    report.files.push_back(std::move(file));
   }
   return report;
+}
+
+FileAlreadyHolding SecurityWriter::FindInFile(const std::string& fileName,
+                                              const std::vector<Count>& securities) {
+  FileAlreadyHolding file{fileName, 0, 0};
+  const std::string path = store_.OutPath + fileName;
+  if (!FileExistsOrRaise(path))
+    return file;
+  HeldRecords records(path);
+  for (const Count i : securities) {
+    const Count qty = store_.Securities(i).Qty;
+    std::vector<bool>& there = alreadyThere_[static_cast<std::size_t>(i - 1)];
+    there.resize(static_cast<std::size_t>(qty));
+    for (Count k = 1; k <= qty; ++k) {
+      there[static_cast<std::size_t>(k - 1)] = records.Meet(store_.Transactions(store_.SecTrans(i, k)));
+      file.there += there[static_cast<std::size_t>(k - 1)] ? 1 : 0;
+    }
+    file.ofRun += qty;
+  }
+  return file;
 }
 
 // Each file name the output stage will write, in the order of its first
@@ -90,15 +103,6 @@ std::vector<std::pair<std::string, std::vector<Count>>> SecurityWriter::Securiti
   return files;
 }
 
-const std::string& SecurityWriter::RecordText(Count transactionNumber) {
-  record_.clear();
-  ForEachRecordLine(store_.Transactions(transactionNumber), line_, [this](std::string_view line) {
-    record_.append(line);
-    record_.append("\r\n");
-  });
-  return record_;
-}
-
 bool SecurityWriter::LeftOut(Count Idx, Count k) const {
   if (!leaveOut_ || static_cast<std::size_t>(Idx) > alreadyThere_.size())
     return false;
@@ -113,11 +117,15 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
   heldBack_.reset();
   files_.RemoveStrayReplacements(store_.OutPath);
   const Count count = store_.SecPayCount;
-  // Every security is in the account, those the stage never reaches too.
-  account_.files.resize(static_cast<std::size_t>(count));
-  for (Count i = 1; i <= count; ++i)
-    account_.files[static_cast<std::size_t>(i - 1)].number = i;
   try {
+    // Every security is in the account with its file's name, those the
+    // stage never reaches too, so that they can be named.
+    account_.files.resize(static_cast<std::size_t>(count));
+    for (Count i = 1; i <= count; ++i) {
+      SecurityFileAccount& file = account_.files[static_cast<std::size_t>(i - 1)];
+      file.number = i;
+      file.fileName = FileNameOf(store_.Securities(i).Name);
+    }
     for (Count i = 1; i <= count; ++i) {
       SecPayRec& security = store_.Securities(i);
       Main::AlphaNumOnly(security.Name);
@@ -141,7 +149,12 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
 }
 
 void SecurityWriter::ReportStageError() {
-  const MessageReport report = ReportOf(RunStage::OutputStage, HandledError(), store_);
+  MessageReport report = ReportOf(RunStage::OutputStage, HandledError(), store_);
+  // The log itself failed: its rows may not say how far the stage got.
+  if (report.cause.path == store_.LogFileName && !store_.LogFileName.empty()) {
+    report.file = FileRole::Log;
+    report.path = store_.LogFileName;
+  }
   ShowAndKeep(host_, account_, report);
   if (LogsItsMessage(report.stage))
     log_.WriteLine(report.text);
@@ -156,13 +169,16 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
   file.path = store_.OutPath + FileName;
   try {
     host_.SetPanel(Panel::Sorted, filesWritten_ + 1);
+    if (const auto unreadable = unreadable_.find(FileName);
+        store_.Appending && unreadable != unreadable_.end())
+      throw unreadable->second;
     // A name an earlier security of this run has written gathers the later
     // security's records after the earlier's, instead of replacing them.
     const bool gathering = written_.contains(FileName);
     const bool append = store_.Appending || gathering;
     // Only a file that is there already is appended to: a missing one is
     // written as new, so that it only ever appears complete, header and all.
-    const bool existed = append && Main::FileExists(file.path);
+    const bool existed = append && FileExistsOrRaise(file.path);
     files_.Open(kFileNumber, file.path, existed ? OpenMode::Append : OpenMode::Output);
     if (!existed)
       files_.WriteLine(kFileNumber, "!Type:Invst");
@@ -177,6 +193,11 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
     files_.Close(kFileNumber);
     file.leftOut = leftOut;
     written_.insert(FileName);
+    if (existed && leftOut == security.Qty) {
+      file.outcome = FileOutcome::AlreadyHeld;
+      host_.SetPanel(Panel::Sorted, filesWritten_);
+      return true;
+    }
     ++filesWritten_;
     file.outcome = gathering ? FileOutcome::Gathered
                    : existed ? FileOutcome::Appended

@@ -2,10 +2,12 @@
 
 #include "already_there.h"
 #include "message_report.h"
+#include "run_error.h"
 #include "run_limits.h"
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -49,8 +51,8 @@ public:
 private:
   void WriteRecord(Count transactionNumber);
   std::vector<std::pair<std::string, std::vector<Count>>> SecuritiesByFile() const;
+  FileAlreadyHolding FindInFile(const std::string& fileName, const std::vector<Count>& securities);
   bool LeftOut(Count Idx, Count k) const;
-  const std::string& RecordText(Count transactionNumber);
   void ReportFailure(SecurityFileAccount& file, MessageReport report);
   void ShowHeldBack();
   void ReportStageError();
@@ -61,11 +63,13 @@ private:
   ProcessLog& log_;
   RunAccount& account_;
   std::string line_;
-  std::string record_;
   /// For each security, for each of its records, whether its file already
   /// holds it; empty when nothing was found.
   std::vector<std::vector<bool>> alreadyThere_;
   bool leaveOut_ = false;
+  /// The files of an appending run that could not be looked at or read for
+  /// the records they hold, and why: each fails its securities untouched.
+  std::unordered_map<std::string, RunError> unreadable_;
   /// The file names this run's output stage has written so far.
   std::unordered_set<std::string> written_;
   /// Securities whose records reached their file so far.

@@ -99,6 +99,16 @@ void RaiseCreationError(int error, const std::string& path) {
   throw RunError(ErrorKind::AccessDenied, Cause{error, Subject::Folder, Main::FolderOf(path)});
 }
 
+bool FileExistsOrRaise(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0)
+    return S_ISREG(info.st_mode);
+  const int error = errno;
+  if (error == ENOENT || error == ENOTDIR)
+    return false;
+  RaiseSystemError(error, path);
+}
+
 int OpenOrRaise(const std::string& path, int flags, struct stat& info) {
   const int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0)

@@ -26,6 +26,13 @@ RunError SystemError(int error, const std::string& path);
 /// not.
 [[noreturn]] void RaiseCreationError(int error, const std::string& path);
 
+/// Whether an ordinary file is at `path`, after following links. Only the
+/// system's "no such file" or "not a folder" on the way, or something other
+/// than an ordinary file standing there, means it is not; where the system
+/// cannot tell, raises the run error of what it met, so that a file that
+/// may well be there is never taken for missing and written anew.
+bool FileExistsOrRaise(const std::string& path);
+
 /// Opens `path` with the `open` flags `flags` (a file it creates gets the
 /// permissions the umask leaves) and gives its descriptor, and in `info`
 /// what the file is. A folder is not found, for reading as for writing.

@@ -53,6 +53,8 @@ enum class Trouble {
   FilingsCeiling,
   LineTooLong,
   FieldBeforeDate,
+  FieldWithoutDate, ///< a field line after a transaction's "^", before the next D line
+  NotCutBack,       ///< a file appended to could not be cut back after the failure
   FolderBusy,      ///< another run, of a program that cannot be named, writes there
   FolderBusyNamed, ///< another run writes there, its program and process named
   Other,
@@ -85,7 +87,7 @@ enum class Advice {
 };
 
 // What fills the fact's %1, %2, %3, in that order.
-enum class Arg { File, CauseFolder, OutputFolder, Line, Most, Program, Process };
+enum class Arg { File, CauseFolder, OutputFolder, Line, Most, Program, Process, LengthBefore };
 
 struct Row {
   Topic topic;
@@ -169,6 +171,11 @@ const std::vector<Row>& Table() {
       {Topic::Reading, FieldBeforeDate,
        QT_TRANSLATE_NOOP("PlainWords", "line %1 of the input %2 holds an investment field before the first D (date) line"),
        {A::Line, A::File}, Advice::CorrectField},
+      {Topic::Reading, FieldWithoutDate,
+       QT_TRANSLATE_NOOP("PlainWords", "line %1 of the input %2 holds an investment field after the end (^) of a "
+             "transaction and before the next D (date) line: a transaction there has no date line, and the export "
+             "may be damaged"),
+       {A::Line, A::File}, Advice::CorrectField},
       {Topic::Reading, OutOfMemory, QT_TRANSLATE_NOOP("PlainWords", "memory ran out while reading line %1 of the input %2"),
        {A::Line, A::File}, Advice::FreeMemory},
       {Topic::Reading, Other, QT_TRANSLATE_NOOP("PlainWords", "reading the input %1 failed at line %2"), {A::File, A::Line},
@@ -206,6 +213,10 @@ const std::vector<Row>& Table() {
       {Topic::SecurityFile, OutOfMemory,
        QT_TRANSLATE_NOOP("PlainWords", "memory ran out while writing the security file %1, which keeps what it held before"),
        {A::File}, Advice::FreeMemory},
+      {Topic::SecurityFile, NotCutBack,
+       QT_TRANSLATE_NOOP("PlainWords", "the security file %1 could not be written, nor cut back to the %2 bytes it "
+             "held before, so it may end in part of a record"),
+       {A::File, A::LengthBefore}, Advice::CheckOutputDisk},
       {Topic::SecurityFile, Other, QT_TRANSLATE_NOOP("PlainWords", "the security file %1 could not be written"), {A::File},
        Advice::CheckOutputDisk},
 
@@ -215,6 +226,10 @@ const std::vector<Row>& Table() {
       {Topic::OutputStage, OutOfMemory,
        QT_TRANSLATE_NOOP("PlainWords", "memory ran out: the output stage into %1 stopped before its end"),
        {A::OutputFolder}, Advice::FreeMemory},
+      {Topic::OutputStage, NotCutBack,
+       QT_TRANSLATE_NOOP("PlainWords", "the output stage into %1 stopped before its end, and a file could not be "
+             "cut back to the %2 bytes it held before, so it may end in part of a line"),
+       {A::OutputFolder, A::LengthBefore}, Advice::CheckOutputDisk},
       {Topic::OutputStage, Other,
        QT_TRANSLATE_NOOP("PlainWords", "the output stage into %1 stopped before its end, so some securities may have no "
              "file"),
@@ -230,6 +245,10 @@ const std::vector<Row>& Table() {
        {A::File}, Advice::FreeMemory},
       {Topic::RunLog, DiskFull, QT_TRANSLATE_NOOP("PlainWords", "the log %1 could not be written: the disk is full"),
        {A::File}, Advice::MakeRoom},
+      {Topic::RunLog, NotCutBack,
+       QT_TRANSLATE_NOOP("PlainWords", "the log %1 could not be written, nor cut back to the %2 bytes it held before, "
+             "so it may end in part of a line"),
+       {A::File, A::LengthBefore}, Advice::CheckOutputDisk},
       {Topic::RunLog, Other, QT_TRANSLATE_NOOP("PlainWords", "the log %1 could not be written"), {A::File},
        Advice::CheckOutputDisk},
   };
@@ -302,11 +321,13 @@ Trouble TroubleOf(const MessageReport& report) {
     return Trouble::NoInput;
   if (report.hit.ceiling != Ceiling::None)
     return TroubleOfCeiling(report.hit.ceiling);
+  if (report.cause.lengthBefore >= 0)
+    return Trouble::NotCutBack;
   switch (report.kind) {
   case ErrorKind::OutOfMemory:
     return Trouble::OutOfMemory;
   case ErrorKind::OutOfRange:
-    return Trouble::FieldBeforeDate;
+    return report.fieldWithoutDate ? Trouble::FieldWithoutDate : Trouble::FieldBeforeDate;
   case ErrorKind::FileAlreadyOpen:
     return report.cause.heldBy == 1 ? Trouble::IsTheInput : Trouble::IsTheLog;
   case ErrorKind::DiskFull:
@@ -321,6 +342,7 @@ Trouble TroubleOf(const MessageReport& report) {
   case ErrorKind::PathNotFound:
   case ErrorKind::InputOutput:
   case ErrorKind::LineTooLong:
+  case ErrorKind::Unexpected:
     break;
   }
   return TroubleOfSystem(report);
@@ -383,6 +405,9 @@ QString FactOf(const MessageReport& report, Names& name) {
     case Arg::Process:
       values.push_back(QString::number(report.cause.process));
       break;
+    case Arg::LengthBefore:
+      values.push_back(Grouped(report.cause.lengthBefore));
+      break;
     }
   }
   QString fact = Fill(QCoreApplication::translate("PlainWords", row.fact), values);
@@ -392,11 +417,12 @@ QString FactOf(const MessageReport& report, Names& name) {
 }
 
 // The command that sorts past the window's ceilings, with the run's own
-// choices: its Append and its output folder.
+// choices: its Append and its output folder. Appending, it leaves out what
+// the files already hold, as the window does unless told otherwise.
 QString NoLimitsCommand(const MessageReport& report, Names& name) {
   QString command = QStringLiteral("kxcorvane-cli --no-limits ");
   if (report.appending)
-    command += QStringLiteral("--append ");
+    command += QStringLiteral("--append --skip-duplicates ");
   command += QStringLiteral("--output-dir ") + name(ShellWord(report.outputFolder)) +
              QLatin1Char(' ') + name(ShellWord(report.input));
   return command;
@@ -552,10 +578,14 @@ QString Further(const MessageReport& report) {
       .arg(Grouped(report.further));
 }
 
-// After the output stage ended early: where to see how far it got.
-QString Listed(const Row& row) {
+// After the output stage ended early: where to see how far it got, unless
+// writing the log is what failed.
+QString Listed(const Row& row, const MessageReport& report) {
   if (row.topic != Topic::OutputStage)
     return {};
+  if (report.file == FileRole::Log)
+    return PlainWords::tr("The log could not be written, so it may not list every security file "
+                          "that was written.");
   return PlainWords::tr("The log lists each security whose file was written. ").trimmed();
 }
 
@@ -573,6 +603,12 @@ QString NothingFound(const NothingFoundReport& report, Names& name) {
                     .arg(QString::number(report.nearMissLine), name(report.nearMissHeader));
 }
 
+QString CutShort(const CutShortReport& report, Names& name) {
+  return PlainWords::tr("the input %1 may have been cut short: its last transaction has no \"^\" "
+                        "line to end it, and the file ends at line %2, \"%3\"")
+      .arg(name(report.input), QString::number(report.line), name(report.text));
+}
+
 } // namespace
 
 QString PlainWords::Fact(const MessageReport& report) {
@@ -584,7 +620,7 @@ QString PlainWords::WindowExplanation(const MessageReport& report) {
   Names shown(Names::Bytes::Shown);
   const Row& row = RowOf(report);
   return QuotesWhole(Sentence(FactOf(report, shown)) + QStringLiteral("\n\n") +
-                     Joined({Further(report), Listed(row), WindowAdvice(row.advice, report, shown)}));
+                     Joined({Further(report), Listed(row, report), WindowAdvice(row.advice, report, shown)}));
 }
 
 std::string PlainWords::CompanionNote(const MessageReport& report) {
@@ -595,7 +631,7 @@ std::string PlainWords::CompanionNote(const MessageReport& report) {
         .toStdString();
   const Row& row = RowOf(report);
   const QString fact = FactOf(report, kept) + QLatin1Char('.');
-  return kept.Utf8(prefix + Joined({fact, Further(report), Listed(row),
+  return kept.Utf8(prefix + Joined({fact, Further(report), Listed(row, report),
                                     CompanionAdvice(row.advice, report, kept)}));
 }
 
@@ -622,6 +658,22 @@ std::string PlainWords::CompanionWarning(const NothingFoundReport& report) {
   Names kept(Names::Bytes::Kept);
   const QString prefix = CompanionPrefix(report.input, kept);
   return kept.Utf8(prefix + tr("warning: ") + NothingFound(report, kept));
+}
+
+QString PlainWords::CutShortFact(const CutShortReport& report) {
+  Names shown(Names::Bytes::Shown);
+  return QuotesWhole(CutShort(report, shown));
+}
+
+QString PlainWords::CutShortExplanation() {
+  return tr("An export ends each transaction with a \"^\" line. Its transactions were sorted, the "
+            "last one as it stands; if the file was cut short, export it again and sort the new "
+            "file.");
+}
+
+std::string PlainWords::CompanionCutShortWarning(const CutShortReport& report) {
+  Names kept(Names::Bytes::Kept);
+  return kept.Utf8(CompanionPrefix(report.input, kept) + tr("warning: ") + CutShort(report, kept));
 }
 
 QString PlainWords::StartFileFact(const RunError& error, const std::string& path) {

@@ -38,6 +38,14 @@ public:
   /// The companion's warning line after such a run, as CompanionNote.
   static std::string CompanionWarning(const NothingFoundReport& report);
 
+  /// A run whose input ended inside an investment transaction, before its
+  /// "^" line: the input and its last line, as a clause.
+  static QString CutShortFact(const CutShortReport& report);
+  /// What the window shows below that fact.
+  static QString CutShortExplanation();
+  /// The companion's warning line after such a run, as CompanionNote.
+  static std::string CompanionCutShortWarning(const CutShortReport& report);
+
   /// A file named on the window's command line that could not be taken as
   /// the input, for `error` met on it, as a clause.
   static QString StartFileFact(const RunError& error, const std::string& path);

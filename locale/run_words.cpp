@@ -5,6 +5,7 @@
 #include "word_names.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace corvane::locale {
 namespace {
@@ -45,22 +46,34 @@ std::string RunWords::CompanionSummary(const RunAccount& account) {
     line = tr("nothing to sort in %1").arg(input);
   else if (account.answer == AlreadyThereAnswer::EndRun)
     line = tr("%1: ended before writing, as asked; no security file was written").arg(input);
-  else if (account.FilesWritten() == Count(account.files.size()))
+  else if (std::ranges::none_of(account.files, &SecurityFileAccount::Failed))
     line = tr("%1: %2 security files written into %3")
                .arg(input, Grouped(account.FilesWritten()), folder);
   else {
     QStringList missing;
     for (const SecurityFileAccount& file : account.files)
-      if (!file.Written())
+      if (file.Failed())
         missing << (file.fileName.empty() ? tr("security %1").arg(file.number)
                                           : kept(file.fileName));
     line = tr("%1: %2 of %3 security files written into %4; %5 not written: %6")
                .arg(input, Grouped(account.FilesWritten()), Grouped(Count(account.files.size())),
                     folder, Grouped(Count(missing.size())), missing.join(QStringLiteral(", ")));
   }
+  if (const Count held = account.FilesAlreadyHeld(); held > 0)
+    line += tr("; %n already held every transaction and did not change", nullptr, int(held));
   if (account.RecordsLeftOut() > 0)
     line += tr("; %1 transactions already there left out").arg(Grouped(account.RecordsLeftOut()));
+  if (account.withoutSecurity > 0)
+    line += QStringLiteral("; ") + WithoutSecurity(account);
   return kept.Utf8(line);
+}
+
+QString RunWords::WithoutSecurity(const RunAccount& account) {
+  if (account.withoutSecurity == 0)
+    return {};
+  return tr("%n investment transactions name no security (no Y line: cash moved in or out, "
+            "interest, fees), so no security file holds them",
+            nullptr, int(account.withoutSecurity));
 }
 
 QString RunWords::AlreadyThereQuestion(const AlreadyThereReport& report) {

@@ -26,6 +26,10 @@ public:
   /// what the run did, e.g. "8 security files written into /tmp/out".
   static std::string CompanionSummary(const RunAccount& account);
 
+  /// The run's investment transactions that name no security and so are in
+  /// no file, and why, as a clause; "" for none.
+  static QString WithoutSecurity(const RunAccount& account);
+
   /// What a run that appends found already in its security files, asked
   /// about before it writes any: how many of its transactions, in how many
   /// files, naming one.

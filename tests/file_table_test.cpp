@@ -224,7 +224,7 @@ TEST(FileTableTest, AFullFileSystemLeavesAFileWrittenAnewOrAppendedToAsItWas) {
 TEST(FileTableTest, ALineThatDoesNotFitIsCutBackAndEarlierLinesStay) {
   TempDir dir;
   const std::string path = dir / "in.log";
-  const std::string old(8192 - 100, 'o');
+  const std::string old = std::string(8192 - 102, 'o') + "\r\n";
   WriteFile(path, old);
   FileTable files;
   files.Open(2, path, OpenMode::Append);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 namespace corvane::ui {
 namespace {
@@ -109,10 +110,13 @@ FolderList::FolderList(const QString& folder, QWidget* parent)
 
 void FolderList::SetPath(const QString& folder) {
   const QString path = ExistingFolder(folder);
-  if (path == path_)
+  if (path == path_ && told_)
     return;
-  path_ = path;
-  Relist();
+  told_ = true;
+  if (path != path_) {
+    path_ = path;
+    Relist();
+  }
   emit Changed();
 }
 
@@ -122,7 +126,10 @@ void FolderList::SetPath(const QString& folder) {
 void FolderList::FollowDisk() {
   const QString path = ExistingFolder(path_);
   if (path != path_) {
-    SetPath(path);
+    const QString gone = std::exchange(path_, path);
+    told_ = false;
+    Relist();
+    emit OpenFolderGone(gone);
     return;
   }
   if (Subfolders(path_) == subfolders_)

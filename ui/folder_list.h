@@ -18,7 +18,10 @@ namespace corvane::ui {
 ///
 /// The list follows the disk: a folder created, renamed or removed in the
 /// open folder or above it appears or goes at once, and when the open
-/// folder itself goes, the nearest folder above it that exists opens.
+/// folder itself goes, the nearest folder above it that exists opens. That
+/// move is the disk's, not the user's choice: it emits `OpenFolderGone`,
+/// not `Changed`, and opening any entry afterwards emits `Changed`, the
+/// folder the list moved to too.
 class FolderList : public QListWidget {
   Q_OBJECT
 
@@ -35,6 +38,8 @@ public:
 
 signals:
   void Changed();
+  /// The open folder `gone` was renamed, moved or removed.
+  void OpenFolderGone(const QString& gone);
   /// A key was pressed, with its character code (13 for Enter).
   void KeyPressed(int keyAscii);
   void MouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
@@ -52,6 +57,8 @@ private:
   void AddEntry(const QString& name, const QString& path, int depth, bool open);
 
   QString path_;
+  /// The open folder is the one `Changed` last told of.
+  bool told_ = true;
   QStringList subfolders_; ///< as listed
   QFileSystemWatcher watcher_;
 };

@@ -259,7 +259,7 @@ void frmCorvane::NameControls() {
   Drive1->view()->setAccessibleName(tr("Volumes"));
   Label1->setBuddy(txtOutputPath);
   txtOutputPath->setAccessibleName(tr("Output path"));
-  txtOutputPath->setAccessibleDescription(tr("The folder the folder list has open."));
+  DescribeOutputPath({});
   Label3->setBuddy(MSFlexGrid1);
   MSFlexGrid1->setAccessibleName(tr("Securities"));
   MSFlexGrid1->setAccessibleDescription(tr("Each security of the last run with its output file name."));
@@ -267,6 +267,20 @@ void frmCorvane::NameControls() {
   OptAppend->setAccessibleDescription(tr("Adds to the security files already in the output folder "
                                          "instead of writing them anew."));
   DescribeViewLog();
+}
+
+// `gone`, when not empty, is the folder the box names and that is no more.
+void frmCorvane::DescribeOutputPath(const QString& gone) {
+  if (gone.isEmpty()) {
+    txtOutputPath->setToolTip({});
+    txtOutputPath->setAccessibleDescription(tr("The folder the folder list has open."));
+    return;
+  }
+  const QString note = tr("The folder %1 no longer exists: it was renamed, moved or removed. Choose "
+                          "the output folder in the list.")
+                           .arg(gone);
+  txtOutputPath->setToolTip(note);
+  txtOutputPath->setAccessibleDescription(note);
 }
 
 void frmCorvane::DescribeViewLog() {
@@ -296,6 +310,7 @@ void frmCorvane::ConnectHandlers() {
   // current folder.
   connect(Dir1, &FolderList::Changed, this, [this] { Drive1->RememberFolder(Dir1->Path()); });
   connect(Dir1, &FolderList::Changed, this, &frmCorvane::Dir1_Change);
+  connect(Dir1, &FolderList::OpenFolderGone, this, &frmCorvane::Dir1_OpenFolderGone);
   connect(Dir1, &FolderList::KeyPressed, this, &frmCorvane::Dir1_KeyPress);
   connect(Dir1, &FolderList::MouseReleased, this, &frmCorvane::Dir1_MouseUp);
   connect(Drive1, &DriveList::Changed, this, &frmCorvane::Drive1_Change);
@@ -346,7 +361,17 @@ void frmCorvane::TakeStartFile(const QString& path) {
 
 void frmCorvane::txtOutputPath_Change() { autoPath_ = false; }
 
-void frmCorvane::Dir1_Change() { txtOutputPath->setText(Dir1->Path()); }
+void frmCorvane::Dir1_Change() {
+  txtOutputPath->setText(Dir1->Path());
+  DescribeOutputPath({});
+}
+
+// The box keeps naming the folder that went: moving it to another folder
+// unasked would have the next run write there, over what that folder holds.
+void frmCorvane::Dir1_OpenFolderGone(const QString& gone) {
+  if (txtOutputPath->text() == gone)
+    DescribeOutputPath(gone);
+}
 
 void frmCorvane::Dir1_KeyPress(int keyAscii) {
   if (keyAscii == 13)
@@ -367,8 +392,11 @@ void frmCorvane::cmdRun_Click() {
     return;
   MarkFiles(*account);
   RefreshProgress();
+  StatusBar1->SetPanelToolTip(Panel::Trans, RunWords::WithoutSecurity(*account));
   if (account->nothingFound)
     ShowNothingFound(*account->nothingFound);
+  if (account->cutShort)
+    ShowCutShort(*account->cutShort);
   DropClicksMadeDuringRun();
 }
 
@@ -378,7 +406,7 @@ void frmCorvane::MarkFiles(const RunAccount& account) {
   for (const SecurityFileAccount& file : account.files) {
     const QString note = RunWords::FileNote(file);
     if (!note.isEmpty())
-      MSFlexGrid1->MarkRow(static_cast<int>(file.number - 1), note, !file.Written());
+      MSFlexGrid1->MarkRow(static_cast<int>(file.number - 1), note, file.Failed());
   }
 }
 
@@ -506,6 +534,12 @@ void frmCorvane::ShowNothingFound(const NothingFoundReport& report) {
   desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::NothingFoundFact(report)),
                               MessageIcon::Information, QString::fromLatin1(kAppTitle),
                               PlainWords::NothingFoundExplanation(report)});
+}
+
+void frmCorvane::ShowCutShort(const CutShortReport& report) {
+  desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::CutShortFact(report)),
+                              MessageIcon::Information, QString::fromLatin1(kAppTitle),
+                              PlainWords::CutShortExplanation()});
 }
 
 ClockReading frmCorvane::Now() { return locale::ReadSystemClock(); }

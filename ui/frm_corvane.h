@@ -87,12 +87,14 @@ private:
   void PlaceControls(const Twips& twips);
   void NameControls();
   void DescribeViewLog();
+  void DescribeOutputPath(const QString& gone);
   void ConnectHandlers();
   void Form_Load();
   void ShowFocusFromTheStart();
 
   void cmdBrowseInput_Click();
   void txtOutputPath_Change();
+  void Dir1_OpenFolderGone(const QString& gone);
   void Dir1_Change();
   void Dir1_KeyPress(int keyAscii);
   void Dir1_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
@@ -103,6 +105,7 @@ private:
 
   void MarkFiles(const RunAccount& account);
   void ShowNothingFound(const NothingFoundReport& report);
+  void ShowCutShort(const CutShortReport& report);
   void RefreshProgress();
   void DropClicksMadeDuringRun();
   void TakeDrop(const QMimeData& data);

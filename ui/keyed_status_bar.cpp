@@ -50,4 +50,8 @@ void KeyedStatusBar::SetPanelName(Panel panel, const QString& name) {
   SlotOf(panel).label->setAccessibleName(name);
 }
 
+void KeyedStatusBar::SetPanelToolTip(Panel panel, const QString& tip) {
+  SlotOf(panel).label->setToolTip(tip);
+}
+
 } // namespace corvane::ui

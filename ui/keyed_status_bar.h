@@ -34,6 +34,8 @@ public:
   /// Names `panel` for screen readers by what it counts; they read its
   /// text as its description.
   void SetPanelName(Panel panel, const QString& name);
+  /// What pointing at `panel` tells beyond its count; "" for nothing.
+  void SetPanelToolTip(Panel panel, const QString& tip);
 
 private:
   struct Slot {

@@ -623,7 +623,7 @@ TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimitAndSortsWithoutThem) {
 
 TEST_F(CliTest, AnOutputStageThatStopsEarlySaysWhere) {
   WriteFile(dir_ / "huge.qif", "!Type:Invst\r\nD1\r\nYAcme\r\nD2\r\nY" +
-                                   std::string(32767, 'x') + "\r\nD3\r\nYLast\r\n");
+                                   std::string(32767, 'x') + "\r\nD3\r\nYLast\r\n^\r\n");
 
   const CliResult result = RunCli({"--output-dir", "out", "huge.qif"}, root_);
 
@@ -639,7 +639,7 @@ TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
   constexpr rlim_t kRoom = 16 * 1024; // for each file, the companions' too
   std::string input = "!Type:Invst\r\n";
   for (int n = 1; n <= 600; ++n)
-    input += "D" + std::to_string(n) + "\r\nYBig Fund\r\nMA memo long enough to fill pages\r\n";
+    input += "D" + std::to_string(n) + "\r\nYBig Fund\r\nMA memo long enough to fill pages\r\n^\r\n";
   WriteFile(dir_ / "big.qif", input);
   WriteFile(dir_ / "out/a.log", std::string(kRoom, 'x'));
   CliResult logResult;

@@ -138,9 +138,9 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
   fs::permissions(r + "/readonly/AcmeFund.qif", fs::perms::owner_read);
   fs::create_directory(r + "/self");
   WriteFile(r + "/self/AcmeFund.qif", kInput);
-  WriteFile(r + "/long.qif", "!Type:Invst\r\nD1/2'99\r\nY" + longName + "\r\n");
+  WriteFile(r + "/long.qif", "!Type:Invst\r\nD1/2'99\r\nY" + longName + "\r\n^\r\n");
   WriteFile(r + "/huge.qif", "!Type:Invst\r\nD1\r\nYAcme\r\nD2\r\nY" + std::string(32767, 'x') +
-                                 "\r\nD3\r\nYLast\r\n");
+                                 "\r\nD3\r\nYLast\r\n^\r\n");
 
   const std::vector<Row> rows = {
       {"opening: the input is missing", r + "/missing.qif", out_, kOpenNotFound, kAppTitle,
@@ -226,7 +226,7 @@ TEST_F(MessagesTest, AFullDiskAndAReadOnlyFolderAreSaidInTheSameWordsByBothProgr
 
   std::string big = "!Type:Invst\r\n";
   for (int n = 1; n <= 600; ++n)
-    big += "D" + std::to_string(n) + "\r\nYBig Fund\r\nMA memo long enough to fill pages\r\n";
+    big += "D" + std::to_string(n) + "\r\nYBig Fund\r\nMA memo long enough to fill pages\r\n^\r\n";
   WriteFile(r + "/big.qif", big);
   {
     FileSizeLimit full(16 * 1024); // less than Big Fund's records

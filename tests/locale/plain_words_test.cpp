@@ -45,6 +45,14 @@ MessageReport OverTheLines(const std::string& outputFolder, bool appending) {
   return report;
 }
 
+MessageReport WithoutDate(Count line) {
+  MessageReport report = Report(RunStage::Reading, FileRole::Input, "/in/a.qif",
+                                ErrorKind::OutOfRange);
+  report.line = line;
+  report.fieldWithoutDate = true;
+  return report;
+}
+
 MessageReport Further(MessageReport report, Count further) {
   report.further = further;
   return report;
@@ -95,10 +103,10 @@ TEST(PlainWordsTest, EachCauseIsToldAtEachStageWithWhatToDoNext) {
        OverTheLines("/my files", true),
        "The input /in/a.qif has more than 32,767 lines; no security file was written.\n\nThe "
        "window sorts files of up to 32,767 lines. To sort a larger export, run in a terminal:\n"
-       "kxcorvane-cli --no-limits --append --output-dir '/my files' /in/a.qif",
+       "kxcorvane-cli --no-limits --append --skip-duplicates --output-dir '/my files' /in/a.qif",
        kNote + "the input /in/a.qif has more than 32,767 lines; no security file was written. To "
                "sort it past the window's limits, run: kxcorvane-cli --no-limits --append "
-               "--output-dir '/my files' /in/a.qif"},
+               "--skip-duplicates --output-dir '/my files' /in/a.qif"},
       {"over the window's lines, written anew into the input's folder",
        OverTheLines("/in", false),
        "The input /in/a.qif has more than 32,767 lines; no security file was written.\n\nThe "
@@ -165,6 +173,42 @@ TEST(PlainWordsTest, EachCauseIsToldAtEachStageWithWhatToDoNext) {
        "file.\n\nThe log lists each security whose file was written.",
        kNote + "the output stage into /out stopped before its end, so some securities may have "
                "no file. The log lists each security whose file was written."},
+      {"a field line after a transaction's end, before any date line",
+       WithoutDate(7),
+       "Line 7 of the input /in/a.qif holds an investment field after the end (^) of a "
+       "transaction and before the next D (date) line: a transaction there has no date line, and "
+       "the export may be damaged; no security file was written.\n\nIn an investment section "
+       "every transaction begins with its D line. Correct the file, or export it again, then "
+       "press Run.",
+       kNote + "line 7 of the input /in/a.qif holds an investment field after the end (^) of a "
+               "transaction and before the next D (date) line: a transaction there has no date "
+               "line, and the export may be damaged; no security file was written. In an "
+               "investment section every transaction begins with its D line. Correct the file, "
+               "or export it again, then run again."},
+      {"a full disk, and the appended file could not be cut back",
+       Report(RunStage::SecurityFile, FileRole::SecurityFile, kAcme, ErrorKind::DiskFull,
+              {ENOSPC, Subject::Folder, "/out", 0, 0, "", 12345}),
+       "The security file " + kAcme + " could not be written, nor cut back to the 12,345 bytes "
+       "it held before, so it may end in part of a record.\n\nCheck the disk the output folder "
+       "is on.",
+       kNote + "the security file " + kAcme + " could not be written, nor cut back to the 12,345 "
+               "bytes it held before, so it may end in part of a record. Check the disk the "
+               "output folder is on."},
+      {"something the program did not expect, at a security file",
+       Report(RunStage::SecurityFile, FileRole::SecurityFile, kAcme, ErrorKind::Unexpected),
+       "The security file " + kAcme + " could not be written.\n\nCheck the disk the output "
+                                      "folder is on.",
+       kNote + "the security file " + kAcme + " could not be written. Check the disk the output "
+                                              "folder is on."},
+      {"the output stage, when its log could not be written",
+       Report(RunStage::OutputStage, FileRole::Log, "/out/a.log", ErrorKind::InputOutput,
+              {EIO, Subject::File, "/out/a.log"}),
+       "The output stage into /out stopped before its end, so some securities may have no "
+       "file.\n\nThe log could not be written, so it may not list every security file that was "
+       "written.",
+       kNote + "the output stage into /out stopped before its end, so some securities may have "
+               "no file. The log could not be written, so it may not list every security file "
+               "that was written."},
       {"the log at a full disk",
        Report(RunStage::Run, FileRole::Log, "/out/a.log", ErrorKind::DiskFull,
               {ENOSPC, Subject::Folder, "/out"}),
@@ -213,6 +257,12 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
   failed.reading = ReadingEnd::Failed;
   RunAccount bankOnly = Account({});
   bankOnly.nothingFound = NothingFoundReport{"/in/a.qif", 5, "", 0};
+  RunAccount allThere = Account({File(1, "AcmeCorp.qif", FileOutcome::AlreadyHeld),
+                                 File(2, "Beta.qif", FileOutcome::AlreadyHeld)});
+  allThere.files[0].leftOut = 2;
+  allThere.files[1].leftOut = 1;
+  RunAccount withoutSecurity = Account({File(1, "AcmeCorp.qif", FileOutcome::WrittenAnew)});
+  withoutSecurity.withoutSecurity = 4;
   const std::vector<std::pair<RunAccount, std::string>> cases = {
       {Account({File(1, "AcmeCorp.qif", FileOutcome::WrittenAnew),
                 File(2, "Beta.qif", FileOutcome::Appended)}),
@@ -223,6 +273,15 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
                 File(4, "", FileOutcome::NotReached)}),
        "a.qif: 1 of 4 security files written into /out; 3 not written: Beta.qif, Gamma.qif, "
        "security 4"},
+      {Account({File(1, "AcmeCorp.qif", FileOutcome::WrittenAnew),
+                File(2, "Beta.qif", FileOutcome::NotWritten),
+                File(3, "Gamma.qif", FileOutcome::NotReached)}),
+       "a.qif: 1 of 3 security files written into /out; 2 not written: Beta.qif, Gamma.qif"},
+      {allThere, "a.qif: 0 security files written into /out; 2 already held every transaction "
+                 "and did not change; 3 transactions already there left out"},
+      {withoutSecurity, "a.qif: 1 security files written into /out; 4 investment transactions "
+                        "name no security (no Y line: cash moved in or out, interest, fees), so "
+                        "no security file holds them"},
       {bankOnly, "nothing to sort in a.qif"},
       {notOpened, "a.qif: files not opened"},
       {stopped, "a.qif: stopped after line 5"},
@@ -245,6 +304,17 @@ TEST(PlainWordsTest, AFileNoteSaysWhyAFileWasNotWrittenOrIsHidden) {
   EXPECT_EQ(RunWords::FileNote(File(3, "Beta.qif", FileOutcome::Gathered)), QString());
   EXPECT_EQ(RunWords::FileNote(File(4, "", FileOutcome::NotReached)).toStdString(),
             "Not written: the output stage ended before this security.");
+}
+
+// An export that ends inside a transaction, before its "^" line.
+TEST(PlainWordsTest, AnInputThatMayBeCutShortNamesItsLastLine) {
+  const CutShortReport report{"/in/a.qif", 12, "T1,2"};
+  EXPECT_EQ(PlainWords::Sentence(PlainWords::CutShortFact(report)).remove(QChar(0x2060)).toStdString(),
+            "The input /in/a.qif may have been cut short: its last transaction has no \"^\" line "
+            "to end it, and the file ends at line 12, \"T1,2\".");
+  EXPECT_EQ(PlainWords::CompanionCutShortWarning(report),
+            kNote + "warning: the input /in/a.qif may have been cut short: its last transaction "
+                    "has no \"^\" line to end it, and the file ends at line 12, \"T1,2\"");
 }
 
 } // namespace

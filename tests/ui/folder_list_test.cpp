@@ -120,15 +120,23 @@ TEST_F(FolderListTest, AFolderCreatedOrRenamedInTheOpenFolderAppearsAtOnce) {
   EXPECT_EQ(changes.count(), 0) << "the open folder is the same";
 }
 
-TEST_F(FolderListTest, WhenTheOpenFolderGoesTheNearestFolderAboveOpens) {
+// The move is the disk's, not the user's: it is told apart from a choice,
+// and choosing the folder it moved to is still a choice.
+TEST_F(FolderListTest, WhenTheOpenFolderGoesTheNearestFolderAboveOpensWithoutAChange) {
   list.SetPath(Q(dir / "a/b/deep"));
   fs::create_directories(dir.path() / "a/b/deep/er");
   list.SetPath(Q(dir / "a/b/deep/er"));
   changes.clear();
+  QSignalSpy gone{&list, &ui::FolderList::OpenFolderGone};
   fs::remove_all(dir.path() / "a/b");
-  ASSERT_TRUE(changes.wait(kNotificationWaitMs));
+  ASSERT_TRUE(gone.wait(kNotificationWaitMs));
+  EXPECT_EQ(gone.at(0).at(0).toString(), Q(dir / "a/b/deep/er"));
   EXPECT_EQ(list.Path(), Q(dir / "a"));
   EXPECT_FALSE(Entries().contains(QStringLiteral("b")));
+  EXPECT_EQ(changes.count(), 0);
+
+  list.SetPath(Q(dir / "a"));
+  EXPECT_EQ(changes.count(), 1) << "opening the folder the list moved to is a change";
 }
 
 } // namespace

@@ -343,16 +343,37 @@ TEST_F(WindowTest, ADoubleClickOpensOneFolderNotTwo) {
   EXPECT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
 }
 
-// The folder list hears of the removal from the system's file
-// notifications; the test fails only when it never does.
-TEST_F(WindowTest, WhenTheOpenFolderIsRemovedTheOutputBoxFollowsTheList) {
+// The folder list hears of the renaming from the system's file
+// notifications; the test fails only when it never does. Had the box moved
+// with the list, the next run would write into a folder nobody chose.
+TEST_F(WindowTest, WhenTheOutputFolderIsRenamedTheBoxKeepsItAndSaysItIsGone) {
+  WriteFile(dir / "start/in.qif", "!Type:Invst\r\nD1/2'24\r\nYAcme\r\n^\r\n");
+  ChooseInput(dir / "start/in.qif");
   ClickEntry(Q(dir / "start/sub"));
   ASSERT_EQ(Text("txtOutputPath"), Q(dir / "start/sub"));
-  QSignalSpy changed{Dir1(), &ui::FolderList::Changed};
-  fs::remove(dir.path() / "start/sub");
-  ASSERT_TRUE(changed.wait(10000));
-  EXPECT_EQ(Dir1()->Path(), start);
-  EXPECT_EQ(Text("txtOutputPath"), start);
+  QSignalSpy gone{Dir1(), &ui::FolderList::OpenFolderGone};
+  fs::rename(dir.path() / "start/sub", dir.path() / "start/renamed");
+  ASSERT_TRUE(gone.wait(10000));
+  EXPECT_EQ(Dir1()->Path(), start) << "the list may show the folder above";
+  QLineEdit* box = Find<QLineEdit>("txtOutputPath");
+  EXPECT_EQ(box->text(), Q(dir / "start/sub"));
+  EXPECT_TRUE(box->toolTip().contains(QStringLiteral("no longer exists"))) << box->toolTip().toStdString();
+  EXPECT_EQ(box->accessibleDescription(), box->toolTip());
+
+  Click("cmdRun");
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  // On screen a quoted text is held whole by word joiners, which show nothing.
+  EXPECT_TRUE(QString(desktop.messages[0].explanation)
+                  .remove(QChar(0x2060))
+                  .startsWith(QStringLiteral("The output folder ") + Q(dir / "start/sub") +
+                              QStringLiteral(" does not exist.")))
+      << desktop.messages[0].explanation.toStdString();
+  EXPECT_FALSE(fs::exists(dir.path() / "start/Acme.qif")) << "nothing is written elsewhere";
+  EXPECT_FALSE(fs::exists(dir.path() / "start/in.log"));
+
+  ClickEntry(start);
+  EXPECT_EQ(box->text(), start) << "choosing the folder the list shows is a choice";
+  EXPECT_TRUE(box->toolTip().isEmpty());
 }
 
 class WindowRunTest : public WindowTest {
@@ -564,7 +585,7 @@ TEST_F(WindowRunTest, AppendingAnExportAgainAsksOnceAndLeavesItsRecordsOutByDefa
   EXPECT_EQ(CountOf(Log(), "Left out 1 transaction already in Fund1.qif"), 1);
   EXPECT_EQ(Grid()->CellData(0, 1, Qt::ToolTipRole).toString(),
             QStringLiteral("One transaction already in Fund1.qif was left out."));
-  EXPECT_EQ(Panel("Sorted"), QStringLiteral("QIF files: 2"));
+  EXPECT_EQ(Panel("Sorted"), QStringLiteral("QIF files: 0")) << "no file changed";
 
   desktop.answers = {1};
   Click("cmdRun");
