@@ -305,5 +305,82 @@ TEST_F(EngineTest, StopEndsAWaitForInputThatDoesNotCome) {
   }
 }
 
+// Exports as they come, damaged or reconciled, over files gathered by
+// earlier runs: what the run did to Acme.qif, and what its account says.
+TEST_F(EngineTest, OddExportsNeverHarmWhatIsGathered) {
+  struct Case {
+    const char* what;
+    std::string before; // Acme.qif before the run; "" for none
+    std::string input;
+    std::string after; // Acme.qif after it; "" for none
+    ReadingEnd reading;
+    Count cutShortLine; // 0: the input ends after a "^"
+    Count withoutSecurity;
+    std::vector<FileOutcome> outcomes;
+  };
+  const std::string header = "!Type:Invst\r\n";
+  const std::string buy = Qif({"D1/2/24", "NBuy", "YAcme", "Q10", "T100.00", "^"});
+  const std::string reconciled = Qif({"D1/2/24", "NBuy", "YAcme", "Q10", "T100.00", "CR", "^"});
+  const std::string cleared = Qif({"D1/2/24", "NBuy", "YAcme", "Q10", "T100.00", "C*", "^"});
+  const std::string sell = Qif({"D3/4/24", "NSell", "YAcme", "Q3", "T30.00", "^"});
+  const std::vector<Case> cases = {
+      {"a transaction without its date line", header + buy, header + buy +
+       Qif({"NSell", "YBeta", "Q3", "T30.00", "^"}), header + buy, ReadingEnd::Failed, 0, 0, {}},
+      {"a section whose first fields come before its date line, after a transaction's end", "",
+       header + buy + Qif({"!Type:Bank", "D1/3/24", "T5", "^", "!Type:Invst", "NSell", "D3/4/24",
+                           "YAcme", "^"}),
+       "", ReadingEnd::Failed, 0, 0, {}},
+      {"a file whose last line has no line end", header + "D1/5/23\r\nYAcme\r\n^",
+       header + sell, header + "D1/5/23\r\nYAcme\r\n^\r\n" + sell, ReadingEnd::ToTheEnd, 0, 0,
+       {FileOutcome::Appended}},
+      {"a re-export reconciled since", header + buy, header + reconciled + sell,
+       header + buy + sell, ReadingEnd::ToTheEnd, 0, 0, {FileOutcome::Appended}},
+      {"a re-export whose cleared mark changed", header + cleared, header + reconciled,
+       header + cleared, ReadingEnd::ToTheEnd, 0, 0, {FileOutcome::AlreadyHeld}},
+      {"an export cut short", header + buy, header + sell + "D4/5/24\r\nNBuy\r\nYAcme\r\nQ5\r\nT1,2",
+       header + buy + sell + Qif({"D4/5/24", "NBuy", "YAcme", "Q5", "T1,2", "^"}),
+       ReadingEnd::ToTheEnd, 12, 0, {FileOutcome::Appended}},
+      {"cash moved and interest, naming no security", "",
+       header + Qif({"D1/2/24", "NXIn", "T500", "^", "D1/3/24", "NIntInc", "T2", "^"}) + buy,
+       header + buy, ReadingEnd::ToTheEnd, 0, 2, {FileOutcome::WrittenAnew}},
+  };
+  host.append = true;
+  host.alreadyThereAnswer = AlreadyThereAnswer::LeaveOut;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir / "Acme.qif");
+    if (!c.before.empty())
+      testing::WriteFile(dir / "Acme.qif", c.before);
+    UseInput(c.input);
+    const RunAccount account = Run();
+    EXPECT_EQ(std::filesystem::exists(dir / "Acme.qif") ? Output("Acme.qif") : "", c.after);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Beta.qif"));
+    EXPECT_EQ(account.reading, c.reading);
+    EXPECT_EQ(account.cutShort ? account.cutShort->line : 0, c.cutShortLine);
+    EXPECT_EQ(account.withoutSecurity, c.withoutSecurity);
+    std::vector<FileOutcome> outcomes;
+    for (const SecurityFileAccount& file : account.files)
+      outcomes.push_back(file.outcome);
+    EXPECT_EQ(outcomes, c.outcomes);
+  }
+}
+
+// A file that already held every transaction of the run did not change:
+// it is not counted among the files written.
+TEST_F(EngineTest, AFileThatHeldEveryTransactionIsNotCountedAsWritten) {
+  host.append = true;
+  host.alreadyThereAnswer = AlreadyThereAnswer::LeaveOut;
+  UseInput(Qif({"!Type:Invst", "D1/2/24", "YAcme", "^", "D1/3/24", "YBeta", "^"}));
+  Run();
+  UseInput(Qif({"!Type:Invst", "D1/2/24", "YAcme", "^", "D1/3/24", "YBeta", "^", "D1/4/24",
+                "YBeta", "^"}));
+  const RunAccount again = Run();
+  EXPECT_EQ(again.files[0].outcome, FileOutcome::AlreadyHeld);
+  EXPECT_EQ(again.files[1].outcome, FileOutcome::Appended);
+  EXPECT_EQ(again.FilesWritten(), 1);
+  EXPECT_EQ(again.FilesAlreadyHeld(), 1);
+  EXPECT_EQ(host.panels["Sorted"], "QIF files: 1");
+}
+
 } // namespace
 } // namespace corvane

@@ -143,6 +143,37 @@ TEST_F(QifReaderTest, ASecondSectionsFieldsBeforeItsDateFillTheLastTransaction) 
   EXPECT_EQ(Securities(), (std::vector<std::string>{"Acme:1", "Beta:1"}));
 }
 
+// A field after a transaction's "^" and before the next D line belongs to a
+// transaction whose date line is missing: taken for the one before, it
+// would change a transaction already ended.
+TEST_F(QifReaderTest, AFieldAfterATransactionsEndIsReportedAndEndsTheRun) {
+  struct Case {
+    const char* what;
+    std::string input;
+    Count line; // the field line without its date line
+  };
+  const std::vector<Case> cases = {
+      {"in the same section",
+       Qif({"!Type:Invst", "D1/2/24", "NBuy", "YAcme", "^", "NSell", "YBeta", "^"}), 6},
+      {"at the start of a later section",
+       Qif({"!Type:Invst", "D1/2/24", "NBuy", "YAcme", "^", "!Type:Invst", "NSell", "D2", "^"}),
+       7},
+  };
+  for (const auto& [what, input, line] : cases) {
+    SCOPED_TRACE(what);
+    host.messages.clear();
+    host.reports.clear();
+    UseInput(input);
+    Run();
+    EXPECT_EQ(host.messages, ReaderError("Error 9 Out of range in ReadInputFile."));
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_TRUE(host.reports[0].fieldWithoutDate);
+    EXPECT_EQ(host.reports[0].line, line);
+    EXPECT_EQ(Transaction(1).Get(TransField::Action), "Buy") << "the transaction before stays";
+    EXPECT_FALSE(std::filesystem::exists(dir / "Acme.qif"));
+  }
+}
+
 TEST_F(QifReaderTest, AFieldBeforeTheFirstDateIsReportedAndEndsTheRun) {
   UseInput(Qif({"!Type:Invst", "YAcme", "D1", "YAcme"}));
   Run();
