@@ -283,13 +283,16 @@ TEST_F(SecurityWriterTest, ReplacementsThatAKilledRunLeftAreRemovedByTheNext) {
 TEST_F(SecurityWriterTest, AFailedOutputStageEndsTheTableWithItsError) {
   std::string hugeName(32767, 'x');
   UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "Y" + hugeName, "D3", "YLast"}));
-  Run();
+  const RunAccount account = Run();
   const std::string text = "Error 6 Overflowin WriteOutput.";
   EXPECT_EQ(host.messages, Messages({{text, MessageIcon::Critical, "KX Corvane WriteOutput"}}));
   EXPECT_EQ(ResultLines(),
             (std::vector<std::string>{"  1  Acme                   Acme.qif                1", text}));
   EXPECT_FALSE(std::filesystem::exists(dir / "Last.qif"));
   EXPECT_EQ(host.Cell(2, 1), "");
+  ASSERT_EQ(account.files.size(), 3u);
+  EXPECT_EQ(account.files[2].outcome, FileOutcome::NotReached);
+  EXPECT_EQ(account.files[2].fileName, "Last.qif") << "a file not reached is named all the same";
 }
 
 } // namespace

@@ -267,6 +267,9 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
        std::string("kxcorvane-cli: option '--output-dir' needs a folder\n") + kTryHelp},
       {"no input at all", {"--append"}, 2, "",
        std::string("kxcorvane-cli: no INPUT given\n") + kTryHelp},
+      // Written anew, the files would lose what they gathered.
+      {"leaving out what files hold, without appending", {"--skip-duplicates", "a.qif"}, 2, "",
+       std::string("kxcorvane-cli: option '--skip-duplicates' needs '--append'\n") + kTryHelp},
   };
   fs::create_directories(dir_ / "blocked/AcmeFund.qif");
 
@@ -743,6 +746,30 @@ TEST_F(CliTest, OnATerminalEachRunEndsWithWhatItDid) {
   fs::remove(dir_ / "out/BetaCorp.qif");
   EXPECT_EQ(LastLinesOnATerminal({"--output-dir", "out", "a.qif"}, root_),
             std::vector<std::string>{"a.qif: 2 security files written into " + root_ + "/out"});
+  EXPECT_EQ(LastLinesOnATerminal({"--append", "--skip-duplicates", "--output-dir", "out", "a.qif"},
+                                 root_),
+            std::vector<std::string>{"a.qif: 0 security files written into " + root_ +
+                                     "/out; 2 already held every transaction and did not change; "
+                                     "2 transactions already there left out"});
+  WriteFile(dir_ / "cash.qif", std::string("!Type:Invst\r\nD1/2'99\r\nNXIn\r\nT500\r\n^\r\n") + kAcmeRecord);
+  EXPECT_EQ(LastLinesOnATerminal({"--output-dir", "out", "cash.qif"}, root_),
+            std::vector<std::string>{"cash.qif: 1 security files written into " + root_ +
+                                     "/out; 1 investment transactions name no security (no Y "
+                                     "line: cash moved in or out, interest, fees), so no "
+                                     "security file holds them"});
+}
+
+// An export that ends inside a transaction is sorted as it stands, with a
+// warning that names its last line: the file may have been cut short.
+TEST_F(CliTest, AnExportCutShortIsSortedWithAWarningNamingItsLastLine) {
+  WriteFile(dir_ / "cut.qif", "!Type:Invst\r\nD1/2'99\r\nNBuy\r\nYAcme Fund\r\nQ5\r\nT1,2");
+  const CliResult result = RunCli({"--output-dir", "out", "cut.qif"}, root_);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "kxcorvane-cli: cut.qif: warning: the input " + root_ +
+                            "/cut.qif may have been cut short: its last transaction has no "
+                            "\"^\" line to end it, and the file ends at line 6, \"T1,2\"\n");
+  EXPECT_EQ(ReadFile(dir_ / "out/AcmeFund.qif"),
+            "!Type:Invst\r\nD1/2'99\r\nNBuy\r\nYAcme Fund\r\nQ5\r\nT1,2\r\n^\r\n");
 }
 
 // Appending an export a second time: by default every record is appended
