@@ -387,6 +387,28 @@ protected:
   const fs::path data = dir.path() / "vol/data";
 };
 
+// An export that ends inside a transaction is sorted, then a box names its
+// last line; transactions that name no security are told beside their count.
+TEST_F(WindowRunTest, AnExportCutShortIsToldAfterTheRunAndCashMovesBesideTheCount) {
+  UseInput("!Type:Invst\r\nD1/1'24\r\nNXIn\r\nT500\r\n^\r\nD1/2'24\r\nNBuy\r\nYAcme\r\nQ5\r\nT1,2");
+  Click("cmdRun");
+  EXPECT_TRUE(fs::exists(data / "Acme.qif"));
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Information);
+  EXPECT_EQ(QString(desktop.messages[0].text).remove(QChar(0x2060)),
+            QStringLiteral("The input ") + Q(data / "in.qif") +
+                QStringLiteral(" may have been cut short: its last transaction has no \"^\" line "
+                               "to end it, and the file ends at line 10, \"T1,2\"."));
+  EXPECT_EQ(Find<QLabel>("Trans")->toolTip(),
+            QStringLiteral("1 investment transactions name no security (no Y line: cash moved in "
+                           "or out, interest, fees), so no security file holds them"));
+
+  UseInput(InvestmentInput(1));
+  Click("cmdRun");
+  EXPECT_EQ(desktop.messages.size(), 1u) << "a whole export says nothing more";
+  EXPECT_EQ(Find<QLabel>("Trans")->toolTip(), QString());
+}
+
 TEST_F(WindowRunTest, ARunShowsItsProgressWritesItsFilesAndOpensItsLog) {
   UseInput(Qif({"!Type:Bank", "D1/1'24", "^"}) + InvestmentInput(2));
   EXPECT_EQ(Text("txtOutputPath"), Q(data.string()));
