@@ -60,7 +60,8 @@ std::string RunWords::CompanionSummary(const RunAccount& account) {
                     folder, Grouped(Count(missing.size())), missing.join(QStringLiteral(", ")));
   }
   if (const Count held = account.FilesAlreadyHeld(); held > 0)
-    line += tr("; %n already held every transaction and did not change", nullptr, int(held));
+    line += tr("; files that already held every transaction and did not change: %n", nullptr,
+                 int(held));
   if (account.RecordsLeftOut() > 0)
     line += tr("; %1 transactions already there left out").arg(Grouped(account.RecordsLeftOut()));
   if (account.withoutSecurity > 0)
@@ -71,8 +72,8 @@ std::string RunWords::CompanionSummary(const RunAccount& account) {
 QString RunWords::WithoutSecurity(const RunAccount& account) {
   if (account.withoutSecurity == 0)
     return {};
-  return tr("%n investment transactions name no security (no Y line: cash moved in or out, "
-            "interest, fees), so no security file holds them",
+  return tr("investment transactions that name no security and so are in no security file "
+            "(no Y line: cash moved in or out, interest, fees): %n",
             nullptr, int(account.withoutSecurity));
 }
 

@@ -554,6 +554,48 @@
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>die Eingabedatei %1 ist keine Textdatei: Wählen Sie den QIF-Export selbst</translation>
     </message>
+    <message>
+        <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
+        <translation>Zeile %1 der Eingabedatei %2 enthält ein Wertpapierfeld nach dem Ende (^) einer Buchung und vor der nächsten D-Zeile (Datum): einer Buchung dort fehlt die Datumszeile, und der Export ist vielleicht beschädigt</translation>
+    </message>
+    <message>
+        <source>the security file %1 could not be written, nor cut back to the %2 bytes it held before, so it may end in part of a record</source>
+        <translation>die Wertpapierdatei %1 konnte nicht geschrieben und auch nicht auf die %2 Bytes gekürzt werden, die sie vorher hatte; sie endet daher vielleicht mitten in einer Buchung</translation>
+    </message>
+    <message>
+        <source>the output stage into %1 stopped before its end, and a file could not be cut back to the %2 bytes it held before, so it may end in part of a line</source>
+        <translation>das Schreiben nach %1 brach vor dem Ende ab, und eine Datei konnte nicht auf die %2 Bytes gekürzt werden, die sie vorher hatte; sie endet daher vielleicht mitten in einer Zeile</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written, nor cut back to the %2 bytes it held before, so it may end in part of a line</source>
+        <translation>das Protokoll %1 konnte nicht geschrieben und auch nicht auf die %2 Bytes gekürzt werden, die es vorher hatte; es endet daher vielleicht mitten in einer Zeile</translation>
+    </message>
+    <message>
+        <source>The log could not be written, so it may not list every security file that was written.</source>
+        <translation>Das Protokoll konnte nicht geschrieben werden und nennt daher vielleicht nicht jede geschriebene Wertpapierdatei.</translation>
+    </message>
+    <message>
+        <source>the input %1 may have been cut short: its last transaction has no &quot;^&quot; line to end it, and the file ends at line %2, &quot;%3&quot;</source>
+        <translation>die Eingabedatei %1 ist vielleicht abgeschnitten: ihrer letzten Buchung fehlt die abschließende Zeile &quot;^&quot;, und die Datei endet mit Zeile %2, &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
+        <translation>Ein Export schließt jede Buchung mit einer Zeile &quot;^&quot; ab. Die Buchungen wurden sortiert, die letzte so, wie sie dasteht; wurde die Datei abgeschnitten, exportieren Sie sie erneut und sortieren Sie die neue Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>; files that already held every transaction and did not change: %n</source>
+        <translation>
+            <numerusform>; Dateien, die schon jede Buchung enthielten und unverändert blieben: %n</numerusform>
+            <numerusform>; Dateien, die schon jede Buchung enthielten und unverändert blieben: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
+        <translation>
+            <numerusform>Wertpapierbuchungen ohne Wertpapier, die daher in keiner Wertpapierdatei stehen (keine Y-Zeile: Ein- und Auszahlungen, Zinsen, Gebühren): %n</numerusform>
+            <numerusform>Wertpapierbuchungen ohne Wertpapier, die daher in keiner Wertpapierdatei stehen (keine Y-Zeile: Ein- und Auszahlungen, Zinsen, Gebühren): %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +817,10 @@
     <message>
         <source>&amp;End the run</source>
         <translation>Lauf &amp;beenden</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
+        <translation>Der Ordner %1 existiert nicht mehr: er wurde umbenannt, verschoben oder gelöscht. Wählen Sie den Ausgabeordner in der Liste.</translation>
     </message>
 </context>
 </TS>

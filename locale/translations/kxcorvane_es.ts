@@ -554,6 +554,48 @@
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>el archivo de entrada %1 no es un archivo de texto: elija la propia exportación QIF</translation>
     </message>
+    <message>
+        <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
+        <translation>la línea %1 del archivo de entrada %2 contiene un campo de inversión tras el final (^) de una transacción y antes de la siguiente línea D (fecha): a una transacción de ahí le falta la línea de fecha, y puede que la exportación esté dañada</translation>
+    </message>
+    <message>
+        <source>the security file %1 could not be written, nor cut back to the %2 bytes it held before, so it may end in part of a record</source>
+        <translation>no se pudo escribir el archivo de valor %1, ni recortarlo a los %2 bytes que tenía antes, así que puede que termine a mitad de una transacción</translation>
+    </message>
+    <message>
+        <source>the output stage into %1 stopped before its end, and a file could not be cut back to the %2 bytes it held before, so it may end in part of a line</source>
+        <translation>la escritura en %1 se detuvo antes del final, y no se pudo recortar un archivo a los %2 bytes que tenía antes, así que puede que termine a mitad de una línea</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written, nor cut back to the %2 bytes it held before, so it may end in part of a line</source>
+        <translation>no se pudo escribir el registro %1, ni recortarlo a los %2 bytes que tenía antes, así que puede que termine a mitad de una línea</translation>
+    </message>
+    <message>
+        <source>The log could not be written, so it may not list every security file that was written.</source>
+        <translation>No se pudo escribir el registro, así que puede que no enumere todos los archivos de valor escritos.</translation>
+    </message>
+    <message>
+        <source>the input %1 may have been cut short: its last transaction has no &quot;^&quot; line to end it, and the file ends at line %2, &quot;%3&quot;</source>
+        <translation>puede que el archivo de entrada %1 esté cortado: a su última transacción le falta la línea &quot;^&quot; que la cierra, y el archivo termina en la línea %2, &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
+        <translation>Una exportación cierra cada transacción con una línea &quot;^&quot;. Las transacciones se han ordenado, la última tal como está; si el archivo se cortó, expórtelo de nuevo y ordene el archivo nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>; files that already held every transaction and did not change: %n</source>
+        <translation>
+            <numerusform>; archivos que ya contenían cada transacción y no cambiaron: %n</numerusform>
+            <numerusform>; archivos que ya contenían cada transacción y no cambiaron: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
+        <translation>
+            <numerusform>transacciones de inversión que no nombran ningún valor y por eso no están en ningún archivo de valor (sin línea Y: entradas y salidas de efectivo, intereses, comisiones): %n</numerusform>
+            <numerusform>transacciones de inversión que no nombran ningún valor y por eso no están en ningún archivo de valor (sin línea Y: entradas y salidas de efectivo, intereses, comisiones): %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +817,10 @@
     <message>
         <source>&amp;End the run</source>
         <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
+        <translation>La carpeta %1 ya no existe: se ha renombrado, movido o eliminado. Elija la carpeta de salida en la lista.</translation>
     </message>
 </context>
 </TS>

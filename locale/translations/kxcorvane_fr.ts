@@ -554,6 +554,48 @@
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>le fichier d&apos;entrée %1 n&apos;est pas un fichier texte&#xa0;: choisissez l&apos;export QIF lui-même</translation>
     </message>
+    <message>
+        <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
+        <translation>la ligne %1 du fichier d&apos;entrée %2 contient un champ de placement après la fin (^) d&apos;une opération et avant la ligne D (date) suivante&#xa0;: une opération à cet endroit n&apos;a pas de ligne de date, et l&apos;export est peut-être endommagé</translation>
+    </message>
+    <message>
+        <source>the security file %1 could not be written, nor cut back to the %2 bytes it held before, so it may end in part of a record</source>
+        <translation>le fichier par titre %1 n&apos;a pas pu être écrit, ni ramené aux %2 octets qu&apos;il contenait avant&#xa0;; il se termine donc peut-être au milieu d&apos;une opération</translation>
+    </message>
+    <message>
+        <source>the output stage into %1 stopped before its end, and a file could not be cut back to the %2 bytes it held before, so it may end in part of a line</source>
+        <translation>l&apos;écriture dans %1 s&apos;est arrêtée avant la fin, et un fichier n&apos;a pas pu être ramené aux %2 octets qu&apos;il contenait avant&#xa0;; il se termine donc peut-être au milieu d&apos;une ligne</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written, nor cut back to the %2 bytes it held before, so it may end in part of a line</source>
+        <translation>le journal %1 n&apos;a pas pu être écrit, ni ramené aux %2 octets qu&apos;il contenait avant&#xa0;; il se termine donc peut-être au milieu d&apos;une ligne</translation>
+    </message>
+    <message>
+        <source>The log could not be written, so it may not list every security file that was written.</source>
+        <translation>Le journal n&apos;a pas pu être écrit&#xa0;; il ne liste donc peut-être pas chaque fichier par titre écrit.</translation>
+    </message>
+    <message>
+        <source>the input %1 may have been cut short: its last transaction has no &quot;^&quot; line to end it, and the file ends at line %2, &quot;%3&quot;</source>
+        <translation>le fichier d&apos;entrée %1 est peut-être tronqué&#xa0;: sa dernière opération n&apos;a pas de ligne &quot;^&quot; qui la termine, et le fichier finit à la ligne %2, &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
+        <translation>Un export termine chaque opération par une ligne &quot;^&quot;. Les opérations ont été triées, la dernière telle quelle&#xa0;; si le fichier a été tronqué, exportez-le de nouveau et triez le nouveau fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>; files that already held every transaction and did not change: %n</source>
+        <translation>
+            <numerusform>&#xa0;; fichiers qui contenaient déjà chaque opération et n&apos;ont pas changé&#xa0;: %n</numerusform>
+            <numerusform>&#xa0;; fichiers qui contenaient déjà chaque opération et n&apos;ont pas changé&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
+        <translation>
+            <numerusform>opérations de placement qui ne nomment aucun titre et ne figurent donc dans aucun fichier par titre (pas de ligne Y&#xa0;: entrées et sorties d&apos;espèces, intérêts, frais)&#xa0;: %n</numerusform>
+            <numerusform>opérations de placement qui ne nomment aucun titre et ne figurent donc dans aucun fichier par titre (pas de ligne Y&#xa0;: entrées et sorties d&apos;espèces, intérêts, frais)&#xa0;: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +817,10 @@
     <message>
         <source>&amp;End the run</source>
         <translation>&amp;Terminer le tri</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
+        <translation>Le dossier %1 n&apos;existe plus&#xa0;: il a été renommé, déplacé ou supprimé. Choisissez le dossier de sortie dans la liste.</translation>
     </message>
 </context>
 </TS>

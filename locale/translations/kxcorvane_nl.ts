@@ -554,6 +554,48 @@
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>het invoerbestand %1 is geen tekstbestand: kies de QIF-export zelf</translation>
     </message>
+    <message>
+        <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
+        <translation>regel %1 van het invoerbestand %2 bevat een beleggingsveld na het einde (^) van een transactie en vóór de volgende D-regel (datum): een transactie daar heeft geen datumregel, en de export is misschien beschadigd</translation>
+    </message>
+    <message>
+        <source>the security file %1 could not be written, nor cut back to the %2 bytes it held before, so it may end in part of a record</source>
+        <translation>het effectbestand %1 kon niet worden geschreven, en ook niet worden teruggebracht tot de %2 bytes die het eerst had, dus het eindigt misschien midden in een transactie</translation>
+    </message>
+    <message>
+        <source>the output stage into %1 stopped before its end, and a file could not be cut back to the %2 bytes it held before, so it may end in part of a line</source>
+        <translation>het schrijven naar %1 stopte voor het einde, en een bestand kon niet worden teruggebracht tot de %2 bytes die het eerst had, dus het eindigt misschien midden in een regel</translation>
+    </message>
+    <message>
+        <source>the log %1 could not be written, nor cut back to the %2 bytes it held before, so it may end in part of a line</source>
+        <translation>het logboek %1 kon niet worden geschreven, en ook niet worden teruggebracht tot de %2 bytes die het eerst had, dus het eindigt misschien midden in een regel</translation>
+    </message>
+    <message>
+        <source>The log could not be written, so it may not list every security file that was written.</source>
+        <translation>Het logboek kon niet worden geschreven, dus het noemt misschien niet elk effectbestand dat is geschreven.</translation>
+    </message>
+    <message>
+        <source>the input %1 may have been cut short: its last transaction has no &quot;^&quot; line to end it, and the file ends at line %2, &quot;%3&quot;</source>
+        <translation>het invoerbestand %1 is misschien afgekapt: de laatste transactie heeft geen regel &quot;^&quot; die haar afsluit, en het bestand eindigt op regel %2, &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
+        <translation>Een export sluit elke transactie af met een regel &quot;^&quot;. De transacties zijn gesorteerd, de laatste zoals ze er staat; is het bestand afgekapt, exporteer het dan opnieuw en sorteer het nieuwe bestand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>; files that already held every transaction and did not change: %n</source>
+        <translation>
+            <numerusform>; bestanden die elke transactie al bevatten en niet zijn veranderd: %n</numerusform>
+            <numerusform>; bestanden die elke transactie al bevatten en niet zijn veranderd: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
+        <translation>
+            <numerusform>beleggingstransacties die geen effect noemen en dus in geen effectbestand staan (geen Y-regel: geld erin of eruit, rente, kosten): %n</numerusform>
+            <numerusform>beleggingstransacties die geen effect noemen en dus in geen effectbestand staan (geen Y-regel: geld erin of eruit, rente, kosten): %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -775,6 +817,10 @@
     <message>
         <source>&amp;End the run</source>
         <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
+        <translation>De map %1 bestaat niet meer: hij is hernoemd, verplaatst of verwijderd. Kies de uitvoermap in de lijst.</translation>
     </message>
 </context>
 </TS>

@@ -749,14 +749,14 @@ TEST_F(CliTest, OnATerminalEachRunEndsWithWhatItDid) {
   EXPECT_EQ(LastLinesOnATerminal({"--append", "--skip-duplicates", "--output-dir", "out", "a.qif"},
                                  root_),
             std::vector<std::string>{"a.qif: 0 security files written into " + root_ +
-                                     "/out; 2 already held every transaction and did not change; "
-                                     "2 transactions already there left out"});
+                                     "/out; files that already held every transaction and did "
+                                     "not change: 2; 2 transactions already there left out"});
   WriteFile(dir_ / "cash.qif", std::string("!Type:Invst\r\nD1/2'99\r\nNXIn\r\nT500\r\n^\r\n") + kAcmeRecord);
   EXPECT_EQ(LastLinesOnATerminal({"--output-dir", "out", "cash.qif"}, root_),
             std::vector<std::string>{"cash.qif: 1 security files written into " + root_ +
-                                     "/out; 1 investment transactions name no security (no Y "
-                                     "line: cash moved in or out, interest, fees), so no "
-                                     "security file holds them"});
+                                     "/out; investment transactions that name no security and "
+                                     "so are in no security file (no Y line: cash moved in or "
+                                     "out, interest, fees): 1"});
 }
 
 // An export that ends inside a transaction is sorted as it stands, with a

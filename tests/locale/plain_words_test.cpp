@@ -277,11 +277,11 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
                 File(2, "Beta.qif", FileOutcome::NotWritten),
                 File(3, "Gamma.qif", FileOutcome::NotReached)}),
        "a.qif: 1 of 3 security files written into /out; 2 not written: Beta.qif, Gamma.qif"},
-      {allThere, "a.qif: 0 security files written into /out; 2 already held every transaction "
-                 "and did not change; 3 transactions already there left out"},
-      {withoutSecurity, "a.qif: 1 security files written into /out; 4 investment transactions "
-                        "name no security (no Y line: cash moved in or out, interest, fees), so "
-                        "no security file holds them"},
+      {allThere, "a.qif: 0 security files written into /out; files that already held every "
+                 "transaction and did not change: 2; 3 transactions already there left out"},
+      {withoutSecurity, "a.qif: 1 security files written into /out; investment transactions "
+                        "that name no security and so are in no security file (no Y line: cash "
+                        "moved in or out, interest, fees): 4"},
       {bankOnly, "nothing to sort in a.qif"},
       {notOpened, "a.qif: files not opened"},
       {stopped, "a.qif: stopped after line 5"},

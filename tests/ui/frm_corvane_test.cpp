@@ -400,8 +400,8 @@ TEST_F(WindowRunTest, AnExportCutShortIsToldAfterTheRunAndCashMovesBesideTheCoun
                 QStringLiteral(" may have been cut short: its last transaction has no \"^\" line "
                                "to end it, and the file ends at line 10, \"T1,2\"."));
   EXPECT_EQ(Find<QLabel>("Trans")->toolTip(),
-            QStringLiteral("1 investment transactions name no security (no Y line: cash moved in "
-                           "or out, interest, fees), so no security file holds them"));
+            QStringLiteral("investment transactions that name no security and so are in no "
+                           "security file (no Y line: cash moved in or out, interest, fees): 1"));
 
   UseInput(InvestmentInput(1));
   Click("cmdRun");
