@@ -112,6 +112,7 @@ bool SecurityWriter::LeftOut(Count Idx, Count k) const {
 
 void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
   leaveOut_ = leaveOutAlreadyThere;
+  logFailed_ = false;
   written_.clear();
   filesWritten_ = 0;
   heldBack_.reset();
@@ -132,13 +133,13 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
       const std::string fileName = Main::SecurityFileName(security.Name);
       host_.SetCell(static_cast<int>(i - 1), 1, fileName);
       if (!WriteQIF(i, fileName)) {
-        log_.WriteLine(ProcessLog::WriteFailureLine(security.Name));
+        WriteLogLine(ProcessLog::WriteFailureLine(security.Name));
         continue;
       }
-      log_.WriteLine(ProcessLog::ResultsRow(i, security.Name, fileName, security.Qty));
+      WriteLogLine(ProcessLog::ResultsRow(i, security.Name, fileName, security.Qty));
       const Count leftOut = account_.files[static_cast<std::size_t>(i - 1)].leftOut;
       if (leftOut > 0)
-        log_.WriteLine(ProcessLog::LeftOutLine(leftOut, fileName));
+        WriteLogLine(ProcessLog::LeftOutLine(leftOut, fileName));
     }
   } catch (...) {
     ShowHeldBack();
@@ -148,10 +149,19 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
   ShowHeldBack();
 }
 
+void SecurityWriter::WriteLogLine(const std::string& line) {
+  try {
+    log_.WriteLine(line);
+  } catch (...) {
+    logFailed_ = true;
+    throw;
+  }
+}
+
 void SecurityWriter::ReportStageError() {
   MessageReport report = ReportOf(RunStage::OutputStage, HandledError(), store_);
   // The log itself failed: its rows may not say how far the stage got.
-  if (report.cause.path == store_.LogFileName && !store_.LogFileName.empty()) {
+  if (logFailed_) {
     report.file = FileRole::Log;
     report.path = store_.LogFileName;
   }

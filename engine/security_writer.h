@@ -55,6 +55,7 @@ private:
   bool LeftOut(Count Idx, Count k) const;
   void ReportFailure(SecurityFileAccount& file, MessageReport report);
   void ShowHeldBack();
+  void WriteLogLine(const std::string& line);
   void ReportStageError();
 
   Host& host_;
@@ -72,6 +73,8 @@ private:
   std::unordered_map<std::string, RunError> unreadable_;
   /// The file names this run's output stage has written so far.
   std::unordered_set<std::string> written_;
+  /// Writing the log is what ended the output stage.
+  bool logFailed_ = false;
   /// Securities whose records reached their file so far.
   Count filesWritten_ = 0;
   /// The message of a failure whose cause is the folder or its disk, held

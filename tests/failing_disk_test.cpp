@@ -123,6 +123,24 @@ TEST_F(FailingDiskTest, ASecondSecurityOfOneFileNeverReplacesTheFirstsRecords) {
   EXPECT_EQ(account.files[1].failure->cause.path, Path(kAcme));
 }
 
+// A log that fails while the output stage writes its rows: the message is
+// the log's, so that nobody is told its rows say how far the stage got.
+TEST_F(FailingDiskTest, ALogThatFailsInTheOutputStageIsToldAsTheLogs) {
+  bool met = false;
+  for (int nth = 1; nth <= 20 && !met; ++nth) {
+    FailingCall full(Call::Write, "in.log", nth, ENOSPC);
+    const RunAccount account = AppendOverGathered();
+    for (const MessageReport& report : account.messages) {
+      if (report.stage != RunStage::OutputStage)
+        continue;
+      met = true;
+      EXPECT_EQ(report.file, FileRole::Log);
+      EXPECT_EQ(report.path, Path("in.log"));
+    }
+  }
+  EXPECT_TRUE(met) << "no write of the log failed within the output stage";
+}
+
 // Every single failing call of the kinds a security file meets, at each of
 // its first few occurrences: the file is as it was or as a clean run makes
 // it, and named as not written where it is not the latter.
