@@ -20,8 +20,9 @@ Count RunAccount::FilesWritten() const {
 }
 
 Count RunAccount::FilesAlreadyHeld() const {
-  return std::ranges::count_if(
-      files, [](const SecurityFileAccount& file) { return file.outcome == FileOutcome::AlreadyHeld; });
+  return std::ranges::count_if(files, [](const SecurityFileAccount& file) {
+    return file.outcome == FileOutcome::AlreadyHeld;
+  });
 }
 
 Count RunAccount::RecordsLeftOut() const {

@@ -78,8 +78,9 @@ FileAlreadyHolding SecurityWriter::FindInFile(const std::string& fileName,
     std::vector<bool>& there = alreadyThere_[static_cast<std::size_t>(i - 1)];
     there.resize(static_cast<std::size_t>(qty));
     for (Count k = 1; k <= qty; ++k) {
-      there[static_cast<std::size_t>(k - 1)] = records.Meet(store_.Transactions(store_.SecTrans(i, k)));
-      file.there += there[static_cast<std::size_t>(k - 1)] ? 1 : 0;
+      const bool held = records.Meet(store_.Transactions(store_.SecTrans(i, k)));
+      there[static_cast<std::size_t>(k - 1)] = held;
+      file.there += held ? 1 : 0;
     }
     file.ofRun += qty;
   }
