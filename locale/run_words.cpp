@@ -15,6 +15,9 @@ bool HiddenName(const std::string& fileName) { return fileName.starts_with('.');
 } // namespace
 
 QString RunWords::FileNote(const SecurityFileAccount& file) {
+  if (file.outcome == FileOutcome::AlreadyHeld)
+    return tr("Every transaction of this security was already in %1, which was left as it was.")
+        .arg(DisplayText(file.fileName));
   if (file.leftOut == 1)
     return tr("One transaction already in %1 was left out.").arg(DisplayText(file.fileName));
   if (file.leftOut > 1)

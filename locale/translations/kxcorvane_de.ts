@@ -596,6 +596,10 @@
             <numerusform>Wertpapierbuchungen ohne Wertpapier, die daher in keiner Wertpapierdatei stehen (keine Y-Zeile: Ein- und Auszahlungen, Zinsen, Gebühren): %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every transaction of this security was already in %1, which was left as it was.</source>
+        <translation>Jede Buchung dieses Wertpapiers stand schon in %1; die Datei blieb unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

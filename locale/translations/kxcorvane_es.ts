@@ -596,6 +596,10 @@
             <numerusform>transacciones de inversión que no nombran ningún valor y por eso no están en ningún archivo de valor (sin línea Y: entradas y salidas de efectivo, intereses, comisiones): %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every transaction of this security was already in %1, which was left as it was.</source>
+        <translation>Cada transacción de este valor ya estaba en %1, que se ha dejado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -596,6 +596,10 @@
             <numerusform>opérations de placement qui ne nomment aucun titre et ne figurent donc dans aucun fichier par titre (pas de ligne Y&#xa0;: entrées et sorties d&apos;espèces, intérêts, frais)&#xa0;: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every transaction of this security was already in %1, which was left as it was.</source>
+        <translation>Chaque opération de ce titre figurait déjà dans %1, qui est resté tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -596,6 +596,10 @@
             <numerusform>beleggingstransacties die geen effect noemen en dus in geen effectbestand staan (geen Y-regel: geld erin of eruit, rente, kosten): %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every transaction of this security was already in %1, which was left as it was.</source>
+        <translation>Elke transactie van dit effect stond al in %1, dat is gebleven zoals het was.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

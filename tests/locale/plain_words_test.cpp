@@ -302,6 +302,11 @@ TEST(PlainWordsTest, AFileNoteSaysWhyAFileWasNotWrittenOrIsHidden) {
   EXPECT_EQ(RunWords::FileNote(File(2, ".qif", FileOutcome::WrittenAnew)).toStdString(),
             ".qif begins with a dot, so file managers hide it unless told to show hidden files.");
   EXPECT_EQ(RunWords::FileNote(File(3, "Beta.qif", FileOutcome::Gathered)), QString());
+  SecurityFileAccount held = File(5, "Gamma.qif", FileOutcome::AlreadyHeld);
+  held.leftOut = 3;
+  EXPECT_EQ(RunWords::FileNote(held).toStdString(),
+            "Every transaction of this security was already in Gamma.qif, which was left as it "
+            "was.");
   EXPECT_EQ(RunWords::FileNote(File(4, "", FileOutcome::NotReached)).toStdString(),
             "Not written: the output stage ended before this security.");
 }

@@ -606,7 +606,8 @@ TEST_F(WindowRunTest, AppendingAnExportAgainAsksOnceAndLeavesItsRecordsOutByDefa
   EXPECT_EQ(ReadFile(data / "Fund1.qif"), fund1);
   EXPECT_EQ(CountOf(Log(), "Left out 1 transaction already in Fund1.qif"), 1);
   EXPECT_EQ(Grid()->CellData(0, 1, Qt::ToolTipRole).toString(),
-            QStringLiteral("One transaction already in Fund1.qif was left out."));
+            QStringLiteral("Every transaction of this security was already in Fund1.qif, which "
+                           "was left as it was."));
   EXPECT_EQ(Panel("Sorted"), QStringLiteral("QIF files: 0")) << "no file changed";
 
   desktop.answers = {1};
