@@ -229,6 +229,22 @@ TEST_F(SecurityWriterTest, AnOutputFolderNearThePathLimitTakesEveryFileItsPathAl
             (std::set<std::string>{"Acme.qif", "Beta.qif", "in.log"}));
 }
 
+// Whatever else is thrown, a run ends in a failure it reports, never in the
+// program's end.
+TEST_F(SecurityWriterTest, AnythingUnexpectedIsReportedAsAFailureOfItsStep) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme", "^", "D2", "YBeta", "^"}));
+  host.onCell = [](int row, int column) {
+    if (row == 1 && column == 1)
+      throw std::logic_error("not a run error");
+  };
+  const RunAccount account = Run();
+  const std::string outputError = "Error 95 Unexpected errorin WriteOutput.";
+  EXPECT_EQ(host.messages, Messages({{outputError, MessageIcon::Critical, "KX Corvane WriteOutput"}}));
+  EXPECT_EQ(Output("Acme.qif"), Qif({"!Type:Invst", "D1", "YAcme", "^"}));
+  ASSERT_EQ(account.files.size(), 2u);
+  EXPECT_EQ(account.files[1].outcome, FileOutcome::NotReached);
+}
+
 // Memory running out is reported by the handler of the step it runs out
 // in, as any error there; the program goes on.
 TEST_F(SecurityWriterTest, MemoryRunningOutInTheOutputStageIsReportedAsAnError) {
