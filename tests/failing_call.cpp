@@ -27,16 +27,18 @@ struct Rule {
   bool met = false;
 };
 
+// The tables are never destroyed: the calls they watch go on while the
+// program ends, after its statics are gone.
 std::array<Rule, 4>& Rules() {
-  static std::array<Rule, 4> rules;
-  return rules;
+  static auto* const rules = new std::array<Rule, 4>;
+  return *rules;
 }
 
 // Descriptors that an open of a watched file gave, while they stay open,
 // and the path each was opened by.
 std::map<int, std::string>& WatchedDescriptors() {
-  static std::map<int, std::string> descriptors;
-  return descriptors;
+  static auto* const descriptors = new std::map<int, std::string>;
+  return *descriptors;
 }
 
 bool Names(std::string_view path, const std::string& name) {
