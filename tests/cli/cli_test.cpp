@@ -624,6 +624,23 @@ TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimitAndSortsWithoutThem) {
   EXPECT_EQ(FilesIn(dir_ / "out"), std::set<std::string>{"big.log"});
 }
 
+// Appending, the command the advice gives leaves out what the files already
+// hold, as the window does: run as written, again and again, it keeps each
+// transaction once.
+TEST_F(CliTest, TheAdviceForAnAppendingRunLeavesOutWhatIsAlreadyThere) {
+  WriteFile(dir_ / "big.qif", Lines("!Type:Invst\r\n" + std::string(kAcmeRecord), "x", 32768));
+  const CliResult result = RunCli({"--append", "--output-dir", "out", "big.qif"}, root_);
+  const std::vector<std::string> advised = {"--no-limits", "--append", "--skip-duplicates",
+                                            "--output-dir", root_ + "/out", root_ + "/big.qif"};
+  EXPECT_NE(result.err.find("run: kxcorvane-cli --no-limits --append --skip-duplicates "
+                            "--output-dir " + root_ + "/out " + root_ + "/big.qif"),
+            std::string::npos)
+      << result.err;
+  for (int run = 0; run < 2; ++run)
+    EXPECT_EQ(RunCli(advised, root_).status, 0);
+  EXPECT_EQ(ReadFile(dir_ / "out/AcmeFund.qif"), "!Type:Invst\r\n" + std::string(kAcmeRecord));
+}
+
 TEST_F(CliTest, AnOutputStageThatStopsEarlySaysWhere) {
   WriteFile(dir_ / "huge.qif", "!Type:Invst\r\nD1\r\nYAcme\r\nD2\r\nY" +
                                    std::string(32767, 'x') + "\r\nD3\r\nYLast\r\n^\r\n");
