@@ -50,7 +50,7 @@ AlreadyThereReport SecurityWriter::FindRecordsAlreadyThere() {
   const Count count = store_.SecPayCount;
   alreadyThere_.assign(static_cast<std::size_t>(count), {});
   for (const auto& [fileName, securities] : SecuritiesByFile()) {
-    const std::string path = store_.OutPath + fileName;
+    const std::string path = Main::PathIn(account_.request.OutPath, fileName);
     if (!Main::FileExists(path))
       continue;
     HeldRecords records(path);
@@ -111,7 +111,7 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
   written_.clear();
   filesWritten_ = 0;
   heldBack_.reset();
-  files_.RemoveStrayReplacements(store_.OutPath);
+  files_.RemoveStrayReplacements(account_.request.OutPath);
   const Count count = store_.SecPayCount;
   // Every security is in the account, those the stage never reaches too.
   account_.files.resize(static_cast<std::size_t>(count));
@@ -122,44 +122,52 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
       SecPayRec& security = store_.Securities(i);
       Main::AlphaNumOnly(security.Name);
       const std::string fileName = Main::SecurityFileName(security.Name);
-      host_.SetCell(static_cast<int>(i - 1), 1, fileName);
+      const SecurityFileAccount& file = account_.files[static_cast<std::size_t>(i - 1)];
+      host_.FileNamed(i, fileName);
       if (!WriteQIF(i, fileName)) {
+        host_.FileSettled(file);
         log_.WriteLine(ProcessLog::WriteFailureLine(security.Name));
         continue;
       }
+      host_.FileSettled(file);
       log_.WriteLine(ProcessLog::ResultsRow(i, security.Name, fileName, security.Qty));
-      const Count leftOut = account_.files[static_cast<std::size_t>(i - 1)].leftOut;
-      if (leftOut > 0)
-        log_.WriteLine(ProcessLog::LeftOutLine(leftOut, fileName));
+      if (file.leftOut > 0)
+        log_.WriteLine(ProcessLog::LeftOutLine(file.leftOut, fileName));
     }
   } catch (...) {
     ShowHeldBack();
     ReportStageError();
+    SettleTheRest();
     return;
   }
   ShowHeldBack();
 }
 
+// A security whose file was settled has its name; those after the one the
+// stage ended at were never reached.
+void SecurityWriter::SettleTheRest() {
+  for (const SecurityFileAccount& file : account_.files)
+    if (file.outcome == FileOutcome::NotReached)
+      host_.FileSettled(file);
+}
+
 void SecurityWriter::ReportStageError() {
-  const MessageReport report = ReportOf(RunStage::OutputStage, HandledError(), store_);
+  const MessageReport report = ReportOf(RunStage::OutputStage, HandledError(), account_.request);
   ShowAndKeep(host_, account_, report);
   if (LogsItsMessage(report.stage))
     log_.WriteLine(report.text);
 }
 
 bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
-  if (account_.files.size() < static_cast<std::size_t>(Idx))
-    account_.files.resize(static_cast<std::size_t>(Idx));
   SecurityFileAccount& file = account_.files[static_cast<std::size_t>(Idx - 1)];
-  file.number = Idx;
   file.fileName = FileName;
-  file.path = store_.OutPath + FileName;
+  file.path = Main::PathIn(account_.request.OutPath, FileName);
   try {
-    host_.SetPanel(Panel::Sorted, filesWritten_ + 1);
+    host_.CounterChanged(Panel::Sorted, filesWritten_ + 1);
     // A name an earlier security of this run has written gathers the later
     // security's records after the earlier's, instead of replacing them.
     const bool gathering = written_.contains(FileName);
-    const bool append = store_.Appending || gathering;
+    const bool append = account_.request.Appending || gathering;
     // Only a file that is there already is appended to: a missing one is
     // written as new, so that it only ever appears complete, header and all.
     const bool existed = append && Main::FileExists(file.path);
@@ -187,8 +195,8 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
     // Before the message: while it waits for the user, the program may be
     // ended, and the file must be as it was by then.
     files_.Abandon(kFileNumber);
-    host_.SetPanel(Panel::Sorted, filesWritten_);
-    MessageReport report = ReportOf(RunStage::SecurityFile, error, store_);
+    host_.CounterChanged(Panel::Sorted, filesWritten_);
+    MessageReport report = ReportOf(RunStage::SecurityFile, error, account_.request);
     report.file = FileRole::SecurityFile;
     report.path = file.path;
     ReportFailure(file, std::move(report));

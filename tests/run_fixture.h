@@ -39,7 +39,7 @@ protected:
   /// Writes `bytes` as the input file `name` in the folder and chooses it.
   void UseInput(const std::string& bytes, const std::string& name = "in.qif");
   /// One click on Run, as the user makes it; what the run did.
-  RunAccount Run() { return *engine.RunClicked(); }
+  RunAccount Run() { return *engine.RunClicked(host.Request()); }
   /// The whole content of a file in the output folder.
   std::string Output(const std::string& name) const { return ReadFile(dir / name); }
 

@@ -15,39 +15,48 @@ namespace {
 
 using Subject = Cause::Subject;
 
+// A message, and the run it was shown in.
+struct Told {
+  MessageReport report;
+  RunRequest run;
+};
+
 struct Row {
   const char* what;
-  MessageReport report;
+  Told told;
   std::string window;    // below the box's own text
   std::string companion; // the line after the box's own text
 };
 
-MessageReport Report(RunStage stage, FileRole file, std::string path, ErrorKind kind,
-                     Cause cause = {}) {
+RunRequest Run(const std::string& outputFolder = "/out", bool appending = false) {
+  RunRequest run;
+  run.InputPath = "/in/a.qif";
+  run.OutPath = outputFolder;
+  run.Appending = appending;
+  return run;
+}
+
+Told Report(RunStage stage, FileRole file, std::string path, ErrorKind kind, Cause cause = {}) {
   MessageReport report;
   report.stage = stage;
   report.file = file;
   report.path = std::move(path);
   report.kind = kind;
   report.cause = std::move(cause);
-  report.input = "/in/a.qif";
-  report.outputFolder = "/out";
-  return report;
+  return {report, Run()};
 }
 
-MessageReport OverTheLines(const std::string& outputFolder, bool appending) {
-  MessageReport report = Report(RunStage::Reading, FileRole::Input, "/in/a.qif",
-                                ErrorKind::Overflow);
-  report.hit = {Ceiling::Lines, 32767};
-  report.line = 32768;
-  report.outputFolder = outputFolder;
-  report.appending = appending;
-  return report;
+Told OverTheLines(const std::string& outputFolder, bool appending) {
+  Told told = Report(RunStage::Reading, FileRole::Input, "/in/a.qif", ErrorKind::Overflow);
+  told.report.hit = {Ceiling::Lines, 32767};
+  told.report.line = 32768;
+  told.run = Run(outputFolder, appending);
+  return told;
 }
 
-MessageReport Further(MessageReport report, Count further) {
-  report.further = further;
-  return report;
+Told Further(Told told, Count further) {
+  told.report.further = further;
+  return told;
 }
 
 const std::string kAcme = "/out/AcmeCorp.qif";
@@ -176,9 +185,11 @@ TEST(PlainWordsTest, EachCauseIsToldAtEachStageWithWhatToDoNext) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     // On screen a quoted text is held whole by word joiners, which show nothing.
-    EXPECT_EQ(PlainWords::WindowExplanation(row.report).remove(QChar(0x2060)).toStdString(),
+    EXPECT_EQ(PlainWords::WindowExplanation(row.told.report, row.told.run)
+                  .remove(QChar(0x2060))
+                  .toStdString(),
               row.window);
-    EXPECT_EQ(PlainWords::CompanionNote(row.report), row.companion);
+    EXPECT_EQ(PlainWords::CompanionNote(row.told.report, row.told.run), row.companion);
   }
 }
 
@@ -195,8 +206,7 @@ RunAccount Account(std::vector<SecurityFileAccount> files) {
   RunAccount account;
   account.opened = true;
   account.reading = ReadingEnd::ToTheEnd;
-  account.input = "/in/a.qif";
-  account.outputFolder = "/out";
+  account.request = Run();
   account.lines = 5;
   account.files = std::move(files);
   return account;
@@ -212,7 +222,7 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
   RunAccount failed = Account({});
   failed.reading = ReadingEnd::Failed;
   RunAccount bankOnly = Account({});
-  bankOnly.nothingFound = NothingFoundReport{"/in/a.qif", 5, "", 0};
+  bankOnly.nothingFound = NothingFoundReport{5, "", 0};
   const std::vector<std::pair<RunAccount, std::string>> cases = {
       {Account({File(1, "AcmeCorp.qif", FileOutcome::WrittenAnew),
                 File(2, "Beta.qif", FileOutcome::Appended)}),
@@ -236,7 +246,8 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
 TEST(PlainWordsTest, AFileNoteSaysWhyAFileWasNotWrittenOrIsHidden) {
   SecurityFileAccount failed = File(1, "AcmeCorp.qif", FileOutcome::NotWritten);
   failed.failure = Report(RunStage::SecurityFile, FileRole::SecurityFile, kAcme,
-                          ErrorKind::AccessDenied, {EACCES, Subject::Folder, "/out"});
+                          ErrorKind::AccessDenied, {EACCES, Subject::Folder, "/out"})
+                       .report;
   EXPECT_EQ(RunWords::FileNote(failed).toStdString(),
             "Not written: The output folder /out is not writable, so the security file " + kAcme +
                 " cannot be written.");

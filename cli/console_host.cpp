@@ -1,4 +1,4 @@
-#include "console_window.h"
+#include "console_host.h"
 
 #include "interrupt.h"
 #include "plain_words.h"
@@ -6,7 +6,6 @@
 #include "system_clock.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace corvane::cli {
 namespace {
@@ -24,76 +23,72 @@ std::string WithNewlines(std::string_view text) {
 
 } // namespace
 
-ConsoleWindow::ConsoleWindow(bool append, bool skipDuplicates, std::string outputDir,
-                             bool terminal, Limits limits)
-    : outputDir_(std::move(outputDir)), append_(append), skipDuplicates_(skipDuplicates),
-      progress_(terminal),
-      engine_(*this, limits) {}
+ConsoleHost::ConsoleHost(bool terminal, Limits limits)
+    : progress_(terminal), engine_(*this, limits) {}
 
-RunOutcome ConsoleWindow::Run(std::string inputFile) {
-  inputFile_ = std::move(inputFile);
+RunOutcome ConsoleHost::Run(const RunRequest& request) {
   progress_.Reset();
-  const std::optional<RunAccount> account = engine_.RunClicked();
-  progress_.Finish(locale::RunWords::CompanionSummary(*account));
+  const std::optional<RunAccount> account = engine_.RunClicked(request);
+  progress_.Finish(*account);
   if (account->nothingFound)
-    PutError(locale::PlainWords::CompanionWarning(*account->nothingFound));
+    PutError(locale::PlainWords::CompanionWarning(*account->nothingFound, request));
   return OutcomeOf(*account);
 }
 
-void ConsoleWindow::SetPanel(Panel panel, std::optional<Count> count) {
-  progress_.SetPanel(panel, count);
-}
+void ConsoleHost::CounterChanged(Panel panel, Count count) { progress_.SetPanel(panel, count); }
 
 // Ctrl-C needs no event pump to arrive: it is taken as the click on Stop
 // before each line, so the run stops before its next line wherever it is
 // in the input. The pump at the end of a reset takes nothing: it comes
 // before the run clears its stop request, which would lose it.
-void ConsoleWindow::BetweenLines() { TakeInterrupt(); }
+void ConsoleHost::BetweenLines() { TakeInterrupt(); }
 
 // The run waits for its input only after it cleared its stop request.
-void ConsoleWindow::WaitingOnInput() { TakeInterrupt(); }
+void ConsoleHost::WaitingOnInput() { TakeInterrupt(); }
 
-// A click while the run is already stopping does nothing.
-void ConsoleWindow::TakeInterrupt() {
+// A click while the run is already stopping does nothing. A click on Stop
+// asks for no run.
+void ConsoleHost::TakeInterrupt() {
   if (InterruptRequested() && engine_.running())
-    engine_.RunClicked();
+    engine_.RunClicked(RunRequest{});
 }
 
 // The box's own line stays as the window shows it; the note after it says
 // in the window's plain words which input and which file or folder it is
 // about, since over several inputs, or in a log of standard error, the box
 // alone does not.
-void ConsoleWindow::ShowMessage(const MessageReport& report) {
+void ConsoleHost::ShowMessage(const MessageReport& report, const RunRequest& request) {
   progress_.Clear();
   PutError(report.title + ": " + WithNewlines(report.text));
-  PutError(locale::PlainWords::CompanionNote(report));
+  PutError(locale::PlainWords::CompanionNote(report, request));
 }
 
-// As a run always did, unless asked to leave them out; never silently.
-AlreadyThereAnswer ConsoleWindow::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) {
-  if (skipDuplicates_)
-    return AlreadyThereAnswer::LeaveOut;
+// Asked only without --skip-duplicates: appended as a run always did, but
+// never silently.
+AlreadyThereAnswer ConsoleHost::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
+                                                            const RunRequest& request) {
   progress_.Clear();
-  PutError(locale::RunWords::CompanionAlreadyThereWarning(inputFile_, report));
+  PutError(locale::RunWords::CompanionAlreadyThereWarning(request.InputPath, report));
   return AlreadyThereAnswer::AppendAll;
 }
 
 // Another run writes into the folder: this one waits its turn, and Ctrl-C
 // ends the wait as it ends a run.
-bool ConsoleWindow::WaitForFolder(const LockHolder& holder, bool first) {
+bool ConsoleHost::WaitForFolder(const LockHolder& holder, bool first,
+                                const RunRequest& request) {
   if (first) {
     progress_.Clear();
-    PutError(locale::RunWords::CompanionWaiting(inputFile_, outputDir_, holder));
+    PutError(locale::RunWords::CompanionWaiting(request.InputPath, request.OutPath, holder));
   }
   TakeInterrupt();
   return true;
 }
 
-void ConsoleWindow::PutError(const std::string& line) {
+void ConsoleHost::PutError(const std::string& line) {
   const std::string withEnd = line + "\n";
   std::fwrite(withEnd.data(), 1, withEnd.size(), stderr);
 }
 
-ClockReading ConsoleWindow::Now() { return locale::ReadSystemClock(); }
+ClockReading ConsoleHost::Now() { return locale::ReadSystemClock(); }
 
 } // namespace corvane::cli
