@@ -2,10 +2,10 @@
 
 #include "display_text.h"
 #include "paths.h"
+#include "system_errors.h"
 #include "word_names.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -283,28 +283,27 @@ std::string OutputFolderOf(const MessageReport& report) {
 Trouble TroubleOfSystem(const MessageReport& report) {
   const Cause& cause = report.cause;
   const bool folder = cause.subject == Cause::Subject::Folder;
-  switch (cause.error) {
-  case EISDIR:
+  switch (MeaningOf(cause.error)) {
+  case SystemMeaning::IsAFolder:
     return Trouble::IsFolder;
-  case ENOENT:
+  case SystemMeaning::Missing:
     return folder ? Trouble::FolderMissing : Trouble::Missing;
-  case ENOTDIR:
+  case SystemMeaning::NotAFolder:
     if (!folder)
       return Trouble::Unreachable;
     return cause.path == OutputFolderOf(report) ? Trouble::FolderIsFile
                                                 : Trouble::FolderAboveIsFile;
-  case ELOOP:
+  case SystemMeaning::Unreachable:
     return Trouble::Unreachable;
-  case ENAMETOOLONG:
+  case SystemMeaning::NameTooLong:
     return Trouble::NameTooLong;
-  case EACCES:
-  case EPERM:
-  case EROFS:
-  case ETXTBSY:
+  case SystemMeaning::NotPermitted:
     return folder ? Trouble::FolderNotWritable : Trouble::NotPermitted;
-  default:
+  case SystemMeaning::NoRoom:
+  case SystemMeaning::Other:
     return Trouble::Other;
   }
+  return Trouble::Other;
 }
 
 Trouble TroubleOf(const MessageReport& report) {
