@@ -72,6 +72,11 @@ AlreadyThereAnswer ScriptedHost::AskAboutRecordsAlreadyThere(const AlreadyThereR
   return alreadyThereAnswer;
 }
 
+bool ScriptedHost::WaitForFolder(const LockHolder& holder, bool first, const RunRequest&) {
+  calls.push_back("wait for folder");
+  return onWaitForFolder && onWaitForFolder(holder, first);
+}
+
 void ScriptedHost::ShowMessage(const MessageReport& report, const RunRequest&) {
   messages.push_back({report.text, report.icon, report.title});
   reports.push_back(report);

@@ -34,6 +34,7 @@ public:
   void PumpEvents() override;
   void WaitingOnInput() override;
 
+  bool WaitForFolder(const LockHolder& holder, bool first, const RunRequest& request) override;
   void ShowMessage(const MessageReport& report, const RunRequest& request) override;
   AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
                                                  const RunRequest& request) override;
@@ -80,6 +81,9 @@ public:
   std::function<void(int row, int column)> onCell;
   /// Runs at every slice of a wait for input, after it is recorded.
   std::function<void()> onWaiting;
+  /// Answers each question whether to wait for a folder another run
+  /// holds, after it is recorded; without it the run does not wait.
+  std::function<bool(const LockHolder& holder, bool first)> onWaitForFolder;
   /// Runs at every message, after it is recorded: while the user would
   /// read it.
   std::function<void()> onMessage;
