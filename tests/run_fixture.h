@@ -30,6 +30,17 @@ std::string InvestmentInput(int count);
 /// The closing block every run that opened its files ends its log with.
 std::string ClosingBlock();
 
+/// A message of a run, and the run it was shown in: what a host's words are
+/// made from.
+struct ShownMessage {
+  MessageReport report;
+  RunRequest request;
+};
+
+/// The first message of a run over `input` into `folder`, as the engine
+/// reports it to the window; fails the test when the run shows none.
+ShownMessage FirstMessageOfRun(const std::string& input, const std::string& folder);
+
 /// An engine with a scripted window whose output folder is a fresh
 /// temporary folder.
 class RunFixture : public ::testing::Test {

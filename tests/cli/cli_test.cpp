@@ -1,4 +1,5 @@
 #include "cli_process.h"
+#include "plain_words.h"
 #include "file_size_limit.h"
 #include "run_fixture.h"
 #include "scratch_mount.h"
@@ -391,48 +392,30 @@ TEST_F(CliTest, HelpOrVersionThatCannotBeWrittenIsAFailure) {
 }
 
 // Every way an opening can fail, with the note that says which file or
-// folder it is about, since the box's own line names neither.
+// folder it is about, since the box's own line names neither: the words
+// the engine's report of the same failure makes (their sentences are the
+// words' own tests).
 TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
   struct Case {
     const char* what;
-    std::vector<std::string> args;
+    std::string input;  // below the test's folder
+    std::string output; // below it too; "" for none named, the input's own
     std::string box;
-    std::string note;
   };
   const std::string notFound = "KXCorvane: Error 53 File not found\nin OpenFiles module.\n";
   const std::string pathNotFound = "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n";
   const std::vector<Case> cases = {
-      {"input is a folder", {"--output-dir", "out", "folder.qif"}, notFound,
-       Note("folder.qif", "the input " + root_ + "/folder.qif is a folder, not a file",
-            kNameInput)},
-      {"input's folder missing", {"--output-dir", "out", "nowhere/a.qif"}, pathNotFound,
-       Note("a.qif", "the input " + root_ + "/nowhere/a.qif does not exist: there is no folder " +
-                         root_ + "/nowhere", kNameInput)},
-      {"input under a file", {"--output-dir", "out", "a.qif/b.qif"}, pathNotFound,
-       Note("b.qif", "the input " + root_ + "/a.qif/b.qif does not exist: " + root_ +
-                         "/a.qif is not a folder", kNameInput)},
-      {"output folder and the one above it missing",
-       {"--output-dir", "nowhere/deeper", "a.qif"}, pathNotFound,
-       Note("a.qif", "the output folder " + root_ + "/nowhere/deeper does not exist",
-            kOtherFolder)},
-      {"output folder is a file", {"--output-dir", "a.qif", "a.qif"}, pathNotFound,
-       Note("a.qif", "the output folder " + root_ + "/a.qif is not a folder", kOtherFolder)},
-      {"output folder under a file", {"--output-dir", "a.qif/out", "a.qif"}, pathNotFound,
-       Note("a.qif", "the output folder " + root_ + "/a.qif/out does not exist: " + root_ +
-                         "/a.qif is not a folder", kOtherFolder)},
-      {"a folder where the log goes", {"--output-dir", "logfolder", "a.qif"}, notFound,
-       Note("a.qif", "a folder stands where the log " + root_ + "/logfolder/a.log would go",
-            kRenameFolder)},
-      {"read-only log", {"--output-dir", "readonly", "a.qif"},
-       "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n",
-       Note("a.qif", "the log " + root_ + "/readonly/a.log is not writable",
-            "Make the log writable, or name another output folder with --output-dir.")},
+      {"input is a folder", "folder.qif", "out", notFound},
+      {"input's folder missing", "nowhere/a.qif", "out", pathNotFound},
+      {"input under a file", "a.qif/b.qif", "out", pathNotFound},
+      {"output folder and the one above it missing", "a.qif", "nowhere/deeper", pathNotFound},
+      {"output folder is a file", "a.qif", "a.qif", pathNotFound},
+      {"output folder under a file", "a.qif", "a.qif/out", pathNotFound},
+      {"a folder where the log goes", "a.qif", "logfolder", notFound},
+      {"read-only log", "a.qif", "readonly",
+       "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n"},
       // The input x.log in the output folder would be its own log.
-      {"log is the input", {"x.log"},
-       "KXCorvane: Error 55 File already open\nin OpenFiles module.\n",
-       Note("x.log", "the log " + root_ + "/x.log is the input itself, which is never written to",
-            "A run's log is named after its input, up to the first dot, with \".log\". Name "
-            "another output folder with --output-dir, or rename the input.")},
+      {"log is the input", "x.log", "", "KXCorvane: Error 55 File already open\nin OpenFiles module.\n"},
   };
   fs::create_directory(dir_ / "folder.qif");
   fs::create_directories(dir_ / "logfolder/a.log");
@@ -443,9 +426,14 @@ TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const CliResult result = RunCli(c.args, root_);
+    const std::string output = c.output.empty() ? root_ : root_ + "/" + c.output;
+    const auto [report, request] = FirstMessageOfRun(root_ + "/" + c.input, output);
+    std::vector<std::string> args = {c.input};
+    if (!c.output.empty())
+      args.insert(args.begin(), {"--output-dir", c.output});
+    const CliResult result = RunCli(args, root_);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, c.box + c.note);
+    EXPECT_EQ(result.err, c.box + locale::PlainWords::CompanionNote(report, request) + "\n");
   }
   EXPECT_EQ(ReadFile(dir_ / "readonly/a.log"), "earlier runs\r\n");
   EXPECT_EQ(ReadFile(dir_ / "x.log"), kInput);
