@@ -1,7 +1,6 @@
 #pragma once
 
 #include "growing_table.h"
-#include "progress_display.h"
 #include "run_limits.h"
 #include "trans_rec.h"
 
