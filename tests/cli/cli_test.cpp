@@ -85,6 +85,13 @@ std::string Note(const std::string& input, const std::string& fact, const std::s
   return "kxcorvane-cli: " + input + ": " + fact + ". " + advice + "\n";
 }
 
+// The note the words make of the first message of a run over `input` into
+// `folder`, as the engine reports it.
+std::string NoteOfRun(const std::string& input, const std::string& folder) {
+  const auto [report, request] = FirstMessageOfRun(input, folder);
+  return locale::PlainWords::CompanionNote(report, request) + "\n";
+}
+
 const std::string kNameInput = "Name the QIF file to sort as INPUT.";
 const std::string kInputMoved = "It may have been moved, renamed or deleted. " + kNameInput;
 const std::string kOtherFolder = "Name another output folder with --output-dir.";
@@ -219,9 +226,7 @@ TEST_F(CliTest, OutputFolderIsTheFirstInputsFolderEvenWhenThatInputIsMissing) {
   const CliResult result = RunCli({"in/missing.qif", "in/a.qif"}, root_);
 
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, kMissingInput + Note("missing.qif", "the input " + root_ +
-                                                                "/in/missing.qif does not exist",
-                                                 kInputMoved));
+  EXPECT_EQ(result.err, kMissingInput + NoteOfRun(root_ + "/in/missing.qif", root_ + "/in"));
   EXPECT_EQ(ReadFile(dir_ / "in/AcmeFund.qif"), std::string("!Type:Invst\r\n") + kAcmeRecord);
   EXPECT_EQ(LogWithoutTimes(dir_ / "in/a.log"),
             LogOfFirstInput(root_ + "/in/a.qif", root_ + "/in"));
@@ -235,11 +240,9 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
     std::string out;
     std::string err;
   };
-  const std::string missingNote =
-      Note("missing.qif", "the input " + root_ + "/missing.qif does not exist", kInputMoved);
-  const std::string blockedNote =
-      Note("a.qif", "a folder stands where the security file " + root_ +
-                        "/blocked/AcmeFund.qif would go", kRenameFolder);
+  fs::create_directories(dir_ / "blocked/AcmeFund.qif");
+  const std::string missingNote = NoteOfRun(root_ + "/missing.qif", root_);
+  const std::string blockedNote = NoteOfRun(root_ + "/a.qif", root_ + "/blocked");
   const std::vector<Case> cases = {
       {"every run complete", {"a.qif"}, 0, "", ""},
       {"output folder given with '='", {"--output-dir=out", "a.qif"}, 0, "", ""},
@@ -250,7 +253,7 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
        std::string(kMissingInput) + "kxcorvane-cli: an empty INPUT names no input file\n"},
       {"output folder missing", {"--output-dir", "nowhere", "a.qif"}, 2, "",
        "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n" +
-           Note("a.qif", "the output folder " + root_ + "/nowhere does not exist", kOtherFolder)},
+           NoteOfRun(root_ + "/a.qif", root_ + "/nowhere")},
       // A folder stands where the Acme file would go.
       {"a security file fails", {"--output-dir", "blocked", "a.qif"}, 1, "",
        kBlockedAcme + blockedNote},
@@ -269,7 +272,6 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
       {"no input at all", {"--append"}, 2, "",
        std::string("kxcorvane-cli: no INPUT given\n") + kTryHelp},
   };
-  fs::create_directories(dir_ / "blocked/AcmeFund.qif");
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -500,10 +502,7 @@ TEST_F(CliTest, AnOutputFolderThatCannotBeWrittenIsNamed) {
 
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n" +
-                            Note("a.qif", "the output folder " + root_ +
-                                              "/locked is not writable, so the log " + root_ +
-                                              "/locked/a.log cannot be created",
-                                 kWritableFolder));
+                            NoteOfRun(root_ + "/a.qif", root_ + "/locked"));
 }
 
 TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
@@ -511,28 +510,19 @@ TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
     const char* what;
     std::vector<std::string> args;
     std::string box;
-    std::string note;
+    std::string input;  // as the engine is asked for it
+    std::string folder;
   };
   const std::vector<Case> cases = {
       {"read-only security file", {"--output-dir", "readonly", "a.qif"},
-       "KXCorvane: Error 70 Access denied\nin WriteQIF module.\n",
-       Note("a.qif", "the security file " + root_ + "/readonly/AcmeFund.qif is not writable",
-            "Make the file writable, or name another output folder with --output-dir.")},
+       "KXCorvane: Error 70 Access denied\nin WriteQIF module.\n", "a.qif", "readonly"},
       // An input named as its first security's file, in the output folder.
       {"security file is the input", {"self/AcmeFund.qif"},
-       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n",
-       Note("AcmeFund.qif", "the security file " + root_ +
-                                "/self/AcmeFund.qif is the input itself, which is never "
-                                "written to",
-            "Move the input out of the output folder, or name another output folder with "
-            "--output-dir.")},
+       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n", "self/AcmeFund.qif",
+       "self"},
       // A link in the output folder leads from the Acme file to the log.
       {"security file is the log", {"--output-dir", "linked", "a.qif"},
-       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n",
-       Note("a.qif", "the security file " + root_ +
-                         "/linked/AcmeFund.qif is the run's own log, which it never "
-                         "overwrites",
-            kOtherFolder)},
+       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n", "a.qif", "linked"},
   };
   fs::create_directory(dir_ / "readonly");
   WriteFile(dir_ / "readonly/AcmeFund.qif", "kept\r\n");
@@ -546,7 +536,7 @@ TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
     SCOPED_TRACE(c.what);
     const CliResult result = RunCli(c.args, root_);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, c.box + c.note);
+    EXPECT_EQ(result.err, c.box + NoteOfRun(root_ + "/" + c.input, root_ + "/" + c.folder));
   }
   EXPECT_EQ(ReadFile(dir_ / "readonly/AcmeFund.qif"), "kept\r\n");
   EXPECT_EQ(ReadFile(dir_ / "self/AcmeFund.qif"), kInput);
@@ -560,41 +550,27 @@ TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimitAndSortsWithoutThem) {
     const char* what;
     std::string input;
     std::string box;
-    std::string words;
     bool sortsWithoutLimits = true;
-    std::string advice = {};
   };
   const std::string overflow = "KX Corvane ReadInputFile: Error 6 Overflow in ReadInputFile.\n";
   const std::string outOfRange =
       "KX Corvane ReadInputFile: Error 9 Out of range in ReadInputFile.\n";
   const std::string input = root_ + "/big.qif";
   const std::vector<Case> cases = {
-      {"lines", Lines("", "x", 32768), overflow,
-       "the input " + input + " has more than 32,767 lines"},
-      {"transactions", Lines("!Type:Invst\r\n", "D1/2'99", 5001), outOfRange,
-       "the input " + input + " holds more than 5,000 investment transactions"},
-      {"securities", NumberedSecurities(5001), outOfRange,
-       "the input " + input + " holds more than 5,000 securities"},
+      {"lines", Lines("", "x", 32768), overflow},
+      {"transactions", Lines("!Type:Invst\r\n", "D1/2'99", 5001), outOfRange},
+      {"securities", NumberedSecurities(5001), outOfRange},
       {"filings of one security", Lines("!Type:Invst\r\nD1/2'99\r\n", "YAcme", 5001),
-       outOfRange, "a security in the input " + input + " is named in more than 5,000 "
-                                                        "transactions"},
+       outOfRange},
       {"a field before the first date", "!Type:Bank\r\n!Type:Invst\r\nYAcme\r\nD1/2'99\r\n",
-       outOfRange,
-       "line 3 of the input " + input + " holds an investment field before the first D "
-                                        "(date) line",
-       false,
-       "In an investment section every transaction begins with its D line. Correct the file, "
-       "or export it again, then run again."},
+       outOfRange, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile(dir_ / "big.qif", c.input);
     const CliResult result = RunCli({"--output-dir", "out", "big.qif"}, root_);
     EXPECT_EQ(result.status, 1);
-    const std::string noLimits = "To sort it past the window's limits, run: kxcorvane-cli "
-                                 "--no-limits --output-dir " + root_ + "/out " + input;
-    EXPECT_EQ(result.err, c.box + Note("big.qif", c.words + "; no security file was written",
-                                       c.advice.empty() ? noLimits : c.advice));
+    EXPECT_EQ(result.err, c.box + NoteOfRun(input, root_ + "/out"));
 
     fs::create_directory(dir_ / "unlimited");
     const CliResult unlimited = RunCli({"--no-limits", "--output-dir", "unlimited", "big.qif"}, root_);
@@ -617,10 +593,7 @@ TEST_F(CliTest, AnOutputStageThatStopsEarlySaysWhere) {
 
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "KX Corvane WriteOutput: Error 6 Overflowin WriteOutput.\n" +
-                            Note("huge.qif", "the output stage into " + root_ +
-                                                 "/out stopped before its end, so some "
-                                                 "securities may have no file",
-                                 "The log lists each security whose file was written."));
+                            NoteOfRun(root_ + "/huge.qif", root_ + "/out"));
 }
 
 TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
@@ -632,25 +605,22 @@ TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
   WriteFile(dir_ / "out/a.log", std::string(kRoom, 'x'));
   CliResult logResult;
   CliResult fileResult;
+  std::string logNote;
+  std::string fileNote;
   {
     FileSizeLimit full(kRoom);
     // The log has no room left.
+    logNote = NoteOfRun(root_ + "/a.qif", root_ + "/out");
     logResult = RunCli({"--output-dir", "out", "a.qif"}, root_);
     // Only the security file outgrows the room.
+    fileNote = NoteOfRun(root_ + "/big.qif", root_ + "/out");
     fileResult = RunCli({"--output-dir", "out", "big.qif"}, root_);
   }
 
   EXPECT_EQ(logResult.status, 1);
-  EXPECT_EQ(logResult.err,
-            "KX Corvane cmdRun: Error 61 Disk full in cmdRun.\n" +
-                Note("a.qif", "the log " + root_ + "/out/a.log could not be written: "
-                                                   "the disk is full", kMakeRoom));
+  EXPECT_EQ(logResult.err, "KX Corvane cmdRun: Error 61 Disk full in cmdRun.\n" + logNote);
   EXPECT_EQ(fileResult.status, 1);
-  EXPECT_EQ(fileResult.err,
-            "KXCorvane: Error 61 Disk full\nin WriteQIF module.\n" +
-                Note("big.qif", "the disk is full: the security file " + root_ +
-                                    "/out/BigFund.qif was not written and keeps what it "
-                                    "held before", kMakeRoom));
+  EXPECT_EQ(fileResult.err, "KXCorvane: Error 61 Disk full\nin WriteQIF module.\n" + fileNote);
   EXPECT_FALSE(fs::exists(dir_ / "out/BigFund.qif"));
 }
 

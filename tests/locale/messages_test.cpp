@@ -136,6 +136,8 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
   fs::create_directories(r + "/under/out");
   fs::create_directory(r + "/rolog");
   WriteFile(r + "/rolog/a.log", "earlier runs\r\n");
+  fs::create_directory(r + "/linked");
+  fs::create_symlink("a.log", r + "/linked/AcmeFund.qif");
   fs::permissions(r + "/rolog/a.log", fs::perms::owner_read);
   fs::create_directories(r + "/logfolder/a.log");
   WriteFile(r + "/lines.qif", Lines("", "x", 32768));
@@ -225,6 +227,11 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
        "Error 55 File already open\nin WriteQIF module.", kAppTitle, MessageIcon::None,
        "the security file " + r +
            "/self/AcmeFund.qif is the input itself, which is never written to"},
+      // A link in the output folder leads from the Acme file to the log.
+      {"security file: the run's own log", input_, r + "/linked",
+       "Error 55 File already open\nin WriteQIF module.", kAppTitle, MessageIcon::None,
+       "the security file " + r + "/linked/AcmeFund.qif is the run's own log, which it never "
+       "overwrites"},
       {"security file: a name longer than the file system takes", r + "/long.qif", out_,
        "Error 76 Path not found\nin WriteQIF module.", kAppTitle, MessageIcon::None,
        "the name of the security file " + out_ + "/" + longName +
