@@ -44,14 +44,15 @@ struct StageTimes {
 
 StageTimes TimeStages(const std::string& input, const fs::path& out) {
   fs::create_directories(out);
-  corvane::QuietHost host(input, out.string());
-  corvane::Store store(host);
+  corvane::QuietHost host;
+  corvane::Store store;
   corvane::FileTable files;
   corvane::ProcessLog log(host, store, files);
   corvane::RunAccount account;
+  account.request.InputPath = input;
+  account.request.OutPath = out.string();
   corvane::QifReader reader(host, store, files, log, account);
   corvane::SecurityWriter writer(host, store, files, log, account);
-  store.OutPath = out.string() + "/";
   files.Open(corvane::QifReader::kFileNumber, input, corvane::OpenMode::Input);
   files.Open(corvane::ProcessLog::kFileNumber, (out / "stages.log").string(),
              corvane::OpenMode::Append);

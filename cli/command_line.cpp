@@ -68,11 +68,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
     } else if (arg == kOutputDirOption) {
       if (i + 1 == args.size() || args[i + 1].empty())
         return UsageError("option '--output-dir' needs a folder");
-      line.outputDir = args[++i];
+      line.OutPath = args[++i];
       haveOutputDir = true;
     } else if (arg.starts_with(std::string(kOutputDirOption) + "=")) {
-      line.outputDir = arg.substr(kOutputDirOption.size() + 1);
-      if (line.outputDir.empty())
+      line.OutPath = arg.substr(kOutputDirOption.size() + 1);
+      if (line.OutPath.empty())
         return UsageError("option '--output-dir' needs a folder");
       haveOutputDir = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -92,8 +92,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
   // Like the window, whose output folder follows the first input chosen,
   // whether or not that input can be opened; "" reads as the start folder.
   if (!haveOutputDir)
-    line.outputDir = Main::FolderOf(MakeAbsolute(line.inputs.front(), currentFolder));
-  line.outputDir = WithoutTrailingSlashes(MakeAbsolute(line.outputDir, currentFolder));
+    line.OutPath = Main::FolderOf(MakeAbsolute(line.inputs.front(), currentFolder));
+  line.OutPath = WithoutTrailingSlashes(MakeAbsolute(line.OutPath, currentFolder));
   return line;
 }
 
@@ -138,6 +138,16 @@ std::string UsageText() {
          "message; 1 a run showed a message; 2 a usage error, a run could\n"
          "not open its files, or this help or the version could not be\n"
          "written; 130 stopped by Ctrl-C.\n";
+}
+
+RunRequest CommandLine::RequestFor(const std::string& input) const {
+  RunRequest request;
+  request.InputPath = input;
+  request.OutPath = OutPath;
+  request.Appending = append;
+  if (skipDuplicates)
+    request.AlreadyThere = AlreadyThereAnswer::LeaveOut;
+  return request;
 }
 
 } // namespace corvane::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run_request.h"
+
 #include <string>
 #include <vector>
 
@@ -16,12 +18,16 @@ struct CommandLine {
   bool skipDuplicates = false;
   /// Runs without the ceilings on lines, transactions and securities.
   bool noLimits = false;
-  /// Absolute, without a trailing "/" unless it is the root "/".
-  std::string outputDir;
+  /// The output folder: absolute, without a trailing "/" unless it is the
+  /// root "/".
+  std::string OutPath;
   /// One run each, in order; absolute paths, and "" for "no input chosen".
   std::vector<std::string> inputs;
   /// For a usage error: what was wrong, as one sentence.
   std::string error;
+
+  /// The run over `input` that the options ask for.
+  RunRequest RequestFor(const std::string& input) const;
 };
 
 /// Reads the arguments that follow the program name; relative paths are

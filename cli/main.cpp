@@ -1,5 +1,5 @@
 #include "command_line.h"
-#include "console_window.h"
+#include "console_host.h"
 #include "desktop_language.h"
 #include "interrupt.h"
 #include "run_outcome.h"
@@ -26,14 +26,13 @@ std::string CurrentFolder() {
 }
 
 int RunInputs(const CommandLine& line) {
-  corvane::cli::ConsoleWindow window(
-      line.append, line.skipDuplicates, line.outputDir, ::isatty(STDERR_FILENO) == 1,
-      line.noLimits ? corvane::kNoLimits : corvane::kDescribedLimits);
+  corvane::cli::ConsoleHost host(::isatty(STDERR_FILENO) == 1,
+                                 line.noLimits ? corvane::kNoLimits : corvane::kDescribedLimits);
   int status = 0;
   for (const std::string& input : line.inputs) {
     if (corvane::cli::InterruptRequested())
       break;
-    status = std::max(status, corvane::cli::ExitStatusOf(window.Run(input)));
+    status = std::max(status, corvane::cli::ExitStatusOf(host.Run(line.RequestFor(input))));
   }
   if (corvane::cli::InterruptRequested())
     return corvane::cli::kExitInterrupted;

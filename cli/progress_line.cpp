@@ -1,5 +1,7 @@
 #include "progress_line.h"
 
+#include "run_words.h"
+
 #include <cstdio>
 
 namespace corvane::cli {
@@ -13,7 +15,7 @@ void PutError(std::string_view text) { std::fwrite(text.data(), 1, text.size(), 
 
 } // namespace
 
-void ProgressLine::SetPanel(Panel panel, std::optional<Count> count) {
+void ProgressLine::SetPanel(Panel panel, Count count) {
   if (!enabled_)
     return;
   panels_[static_cast<std::size_t>(panel)] = PanelText(panel, count);
@@ -34,11 +36,11 @@ void ProgressLine::Clear() {
 
 void ProgressLine::Reset() { panels_.fill({}); }
 
-void ProgressLine::Finish(std::string_view account) {
+void ProgressLine::Finish(const RunAccount& account) {
   if (!enabled_)
     return;
   std::string line(kClearLine);
-  line += account;
+  line += locale::RunWords::CompanionSummary(account);
   line += '\n';
   PutError(line);
   shown_ = false;

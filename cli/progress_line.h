@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress_display.h"
+#include "run_account.h"
 
 #include <array>
 #include <chrono>
@@ -17,13 +18,13 @@ class ProgressLine {
 public:
   explicit ProgressLine(bool enabled) : enabled_(enabled) {}
 
-  void SetPanel(Panel panel, std::optional<Count> count);
+  void SetPanel(Panel panel, Count count);
   /// Blanks every panel, for a new run.
   void Reset();
   /// Takes the line off the screen, so that a message stands on its own.
   void Clear();
-  /// Replaces the line by `account`, and ends it.
-  void Finish(std::string_view account);
+  /// Replaces the line by what the run of `account` did, and ends it.
+  void Finish(const RunAccount& account);
 
 private:
   std::string PanelsText() const;

@@ -17,7 +17,7 @@ constexpr useconds_t kFolderWaitMicroseconds = 50'000;
 } // namespace
 
 Engine::Engine(Host& host, Limits limits)
-    : host_(host), store_(host, limits), log_(host, store_, files_),
+    : host_(host), store_(limits), log_(host, store_, files_),
       reader_(host, store_, files_, log_, account_),
       writer_(host, store_, files_, log_, account_) {
   // A new engine starts as a freshly loaded window does: no stop pending.
@@ -28,7 +28,7 @@ Engine::Engine(Host& host, Limits limits)
   });
 }
 
-std::optional<RunAccount> Engine::RunClicked() {
+std::optional<RunAccount> Engine::RunClicked(const RunRequest& request) {
   if (button_ == RunButton::Stop) {
     ShowRunButton(RunButton::Run);
     Main::StopFlag = true;
@@ -39,6 +39,7 @@ std::optional<RunAccount> Engine::RunClicked() {
 
   running_ = true;
   account_ = RunAccount{};
+  account_.request = request;
   try {
     Run();
   } catch (...) {
@@ -53,16 +54,15 @@ std::optional<RunAccount> Engine::RunClicked() {
 
 void Engine::Run() {
   ShowRunButton(RunButton::Stop);
-  host_.SetViewLogCaption("View Log");
-  host_.SetViewLogEnabled(false);
+  host_.RunBegan();
   if (Main::StopFlag || store_.LineCount > 0)
-    store_.ReInitializeStorage();
+    ResetStorage();
   Main::StopFlag = false;
 
   if (!OpenFiles())
     return;
   account_.opened = true;
-  log_.PrintLogHeader();
+  log_.PrintLogHeader(account_.request);
   const bool readToEnd = reader_.ReadInputFile();
   if (readToEnd && AskAboutRecordsAlreadyThere() != AlreadyThereAnswer::EndRun) {
     log_.WriteOutHeader();
@@ -70,32 +70,41 @@ void Engine::Run() {
   }
   log_.PrintSig();
   files_.CloseAll();
-  host_.SetViewLogEnabled(true);
+  host_.LogReady();
   if (readToEnd && store_.TransCount == 0)
     account_.nothingFound = NothingFound();
   if (readToEnd && reader_.EndedInsideRecord())
-    account_.cutShort = CutShortReport{store_.InputPath, store_.LineCount, reader_.LastLine()};
+    account_.cutShort = CutShortReport{store_.LineCount, reader_.LastLine()};
+}
+
+// The reset lets pending window events run once it is done, so that the
+// emptied grid and panels are seen before the reading begins.
+void Engine::ResetStorage() {
+  store_.ReInitializeStorage();
+  host_.StorageCleared();
+  host_.PumpEvents();
 }
 
 // A run that appends finds, before it writes, the records its files
 // already hold, and asks what to do about them.
 AlreadyThereAnswer Engine::AskAboutRecordsAlreadyThere() {
-  if (!store_.Appending)
+  if (!account_.request.Appending)
     return account_.answer;
   const AlreadyThereReport found = writer_.FindRecordsAlreadyThere();
   if (found.records == 0)
     return account_.answer;
-  account_.answer = host_.AskAboutRecordsAlreadyThere(found);
+  const std::optional<AlreadyThereAnswer> decided = account_.request.AlreadyThere;
+  account_.answer = decided ? *decided : host_.AskAboutRecordsAlreadyThere(found, account_.request);
   return account_.answer;
 }
 
 void Engine::ShowRunButton(RunButton button) {
   button_ = button;
-  host_.SetRunButton(button);
+  host_.RunButtonChanged(button);
 }
 
 void Engine::ReportRunError(const RunError& error) {
-  MessageReport report = ReportOf(RunStage::Run, error, store_);
+  MessageReport report = ReportOf(RunStage::Run, error, account_.request);
   if (account_.opened) {
     report.file = FileRole::Log;
     report.path = store_.LogFileName;
@@ -109,8 +118,6 @@ void Engine::ReportRunError(const RunError& error) {
 }
 
 void Engine::TakeCounts() {
-  account_.input = store_.InputPath;
-  account_.outputFolder = Main::FolderName(store_.OutPath);
   account_.lines = store_.LineCount;
   account_.transactions = store_.TransCount;
   account_.securities = store_.SecPayCount;
@@ -128,7 +135,6 @@ Count Engine::TransactionsWithoutSecurity() {
 
 NothingFoundReport Engine::NothingFound() const {
   NothingFoundReport report;
-  report.input = store_.InputPath;
   report.lineCount = store_.LineCount;
   report.nearMissHeader = reader_.NearMissHeader();
   report.nearMissLine = reader_.NearMissLine();
@@ -151,7 +157,7 @@ void Engine::CloseAllFiles() {
 // and no run replaces what another has just appended. False when a stop
 // ended the wait for it; raises FolderInUse when the host does not wait.
 bool Engine::LockOutputFolder() {
-  const std::string folder = Main::FolderName(store_.OutPath);
+  const std::string folder = Main::FolderName(account_.request.OutPath);
   LockHolder holder;
   for (bool first = true;; first = false) {
     if (lock_.TryLock(folder) != FolderLock::Outcome::Busy)
@@ -159,7 +165,7 @@ bool Engine::LockOutputFolder() {
     // Who holds it is told once, when the wait begins.
     if (first)
       holder = FolderLock::HolderOf(folder);
-    if (!host_.WaitForFolder(holder, first))
+    if (!host_.WaitForFolder(holder, first, account_.request))
       throw RunError(ErrorKind::FolderInUse,
                      Cause{EWOULDBLOCK, Cause::Subject::Folder, folder, 0, holder.process,
                            holder.program});
@@ -172,17 +178,13 @@ bool Engine::LockOutputFolder() {
 }
 
 bool Engine::OpenFiles() {
+  const RunRequest& request = account_.request;
   bool openedInput = false;
   std::string logPath;
   try {
-    store_.InputPath = host_.InputFileText();
-    store_.OutPath = host_.OutputPathText();
-    if (store_.OutPath.empty() || store_.OutPath.back() != '/')
-      store_.OutPath += '/';
-    store_.Appending = host_.AppendTicked();
-    files_.Open(kInputFile, store_.InputPath, OpenMode::Input);
+    files_.Open(kInputFile, request.InputPath, OpenMode::Input);
     openedInput = true;
-    logPath = Main::LogPathFor(store_.OutPath, store_.InputPath);
+    logPath = Main::LogPathFor(request.OutPath, request.InputPath);
     if (!LockOutputFolder()) {
       files_.Close(kInputFile);
       return false;
@@ -191,9 +193,9 @@ bool Engine::OpenFiles() {
     store_.LogFileName = logPath;
     return true;
   } catch (...) {
-    MessageReport report = ReportOf(RunStage::Opening, HandledError(), store_);
+    MessageReport report = ReportOf(RunStage::Opening, HandledError(), request);
     report.file = openedInput ? FileRole::Log : FileRole::Input;
-    report.path = openedInput ? logPath : store_.InputPath;
+    report.path = openedInput ? logPath : request.InputPath;
     ShowAndKeep(host_, account_, report);
     if (openedInput)
       files_.Close(kInputFile);

@@ -8,6 +8,7 @@
 #include "qif_reader.h"
 #include "run_account.h"
 #include "run_limits.h"
+#include "run_request.h"
 #include "security_writer.h"
 #include "store.h"
 
@@ -29,12 +30,13 @@ public:
   /// them.
   explicit Engine(Host& host, Limits limits = kDescribedLimits);
 
-  /// The Run/Stop button was clicked. While it offers Run, a run starts and
-  /// its account is returned when it has ended. While it offers Stop (a
-  /// click that arrives through the event pump of a running run), the run
-  /// is asked to stop, and nothing is returned; so is nothing for a click
-  /// that arrives while a run is going on after its stop: runs never nest.
-  std::optional<RunAccount> RunClicked();
+  /// The Run/Stop button was clicked. While it offers Run, the run that
+  /// `request` asks for starts, and its account is returned when it has
+  /// ended. While it offers Stop (a click that arrives through the event
+  /// pump of a running run), the run is asked to stop, `request` is not
+  /// looked at, and nothing is returned; so is nothing for a click that
+  /// arrives while a run is going on after its stop: runs never nest.
+  std::optional<RunAccount> RunClicked(const RunRequest& request);
 
   /// Closes every file of the run, for a program that ends in the middle of
   /// one: the log and the input keep what was written to them so far, and
@@ -48,6 +50,7 @@ public:
 
 private:
   void Run();
+  void ResetStorage();
   bool OpenFiles();
   bool LockOutputFolder();
   AlreadyThereAnswer AskAboutRecordsAlreadyThere();

@@ -4,9 +4,10 @@
 #include "folder_lock.h"
 #include "message_report.h"
 #include "progress_display.h"
+#include "run_account.h"
+#include "run_request.h"
 
 #include <optional>
-
 #include <string>
 #include <string_view>
 
@@ -18,38 +19,38 @@ struct ClockReading {
   std::string time;     ///< hours and minutes, 12-hour clock, e.g. "10:42 AM"
 };
 
-/// Everything a run needs from the world around it: the window's values and
-/// buttons, the progress display, message boxes, the event pump and the
-/// clock. The window, the command-line companion and the tests each provide
-/// one; the engine never talks to a screen itself.
+/// The world around a run: it hears what the run does as it happens, and
+/// answers the run's few questions. Every event has a do-nothing default,
+/// so a host overrides only what it shows; the window, the command-line
+/// companion and the tests each provide one. The engine never talks to a
+/// screen itself, and never reads anything back from its host: what to run
+/// comes in a RunRequest, and what the run did goes out in its account.
 class Host {
 public:
   virtual ~Host() = default;
 
-  /// The input file box: the full path of the chosen input, or empty.
-  virtual std::string InputFileText() = 0;
-  /// The output path box: the chosen output folder.
-  virtual std::string OutputPathText() = 0;
-  /// Whether "Append to existing QIF files" is ticked. A run asks once,
-  /// when it opens its files.
-  virtual bool AppendTicked() = 0;
-
-  /// Shows what the Run/Stop button offers. The engine keeps the run's
+  /// The Run/Stop button now offers `button`. The engine keeps the run's
   /// state itself; this is only what the user sees.
-  virtual void SetRunButton(RunButton button) = 0;
-  virtual void SetViewLogCaption(std::string_view caption) = 0;
-  virtual void SetViewLogEnabled(bool enabled) = 0;
+  virtual void RunButtonChanged(RunButton /*button*/) {}
+  /// A run has begun: the About / View Log button now stands for the log,
+  /// and stays disabled until LogReady.
+  virtual void RunBegan() {}
+  /// The store was emptied for a new run: no securities, no counts.
+  virtual void StorageCleared() {}
+  /// A status panel's count changed.
+  virtual void CounterChanged(Panel /*panel*/, Count /*count*/) {}
+  /// The reading met a security for the first time; `number` counts from 1.
+  virtual void SecurityFound(Count /*number*/, std::string_view /*name*/) {}
+  /// The output stage named security `number`'s file, and writes it next.
+  virtual void FileNamed(Count /*number*/, std::string_view /*fileName*/) {}
+  /// The output stage is done with one security's file, written or not; a
+  /// stage that ended early settles those it never reached too.
+  virtual void FileSettled(const SecurityFileAccount& /*file*/) {}
+  /// The run's log is complete and closed.
+  virtual void LogReady() {}
 
-  /// Sets a status panel to show `count`, or, with none, its bare label as
-  /// after a reset. PanelText gives the text the panel stands for.
-  virtual void SetPanel(Panel panel, std::optional<Count> count) = 0;
-  /// Securities grid; row and column count from 0.
-  virtual void SetCell(int row, int column, std::string_view text) = 0;
-  virtual void AppendRow() = 0;
-  /// Clears every cell and brings the grid back to its 14 rows.
-  virtual void ResetGrid() = 0;
-  /// Lets pending window events run, a click on Stop among them.
-  virtual void PumpEvents() = 0;
+  /// Time to let pending window events run, a click on Stop among them.
+  virtual void PumpEvents() {}
   /// Called every 50 ms or so while a run waits for its input to deliver
   /// (a named pipe without a writer, a writer that stalls), and at no other
   /// time. A click on Stop taken in here ends the wait: the run then stops
@@ -66,16 +67,20 @@ public:
   /// true to wait for it, false to give up, which fails the opening. Asked
   /// again every 50 ms or so while the run waits (`first` false then), so
   /// that a click on Stop taken in here ends the wait.
-  virtual bool WaitForFolder(const LockHolder& /*holder*/, bool /*first*/) { return false; }
+  virtual bool WaitForFolder(const LockHolder& /*holder*/, bool /*first*/,
+                             const RunRequest& /*request*/) {
+    return false;
+  }
 
   /// A modal message with an OK button, its text, icon and title as
-  /// `report` gives them; returns when the user closed it. The rest of the
-  /// report says what the message is about.
-  virtual void ShowMessage(const MessageReport& report) = 0;
+  /// `report` gives them, in the run `request` asked for; returns when the
+  /// user closed it. The rest of the report says what the message is about.
+  virtual void ShowMessage(const MessageReport& report, const RunRequest& request) = 0;
   /// Asked once, before a run that appends writes any security file, when
   /// some of the records it would append are already in their files. As a
   /// run always did, unless the host says otherwise: append them all.
-  virtual AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport&) {
+  virtual AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& /*report*/,
+                                                         const RunRequest& /*request*/) {
     return AlreadyThereAnswer::AppendAll;
   }
 

@@ -1,7 +1,7 @@
 #include "message_report.h"
 
 #include "paths.h"
-#include "store.h"
+#include "run_request.h"
 #include "version.h"
 
 namespace corvane {
@@ -34,7 +34,7 @@ HandlerRule RuleOf(RunStage stage) {
 
 } // namespace
 
-MessageReport ReportOf(RunStage stage, const RunError& error, const Store& store) {
+MessageReport ReportOf(RunStage stage, const RunError& error, const RunRequest& request) {
   const HandlerRule rule = RuleOf(stage);
   MessageReport report;
   report.text = error.MessageStart() + rule.ending;
@@ -44,16 +44,13 @@ MessageReport ReportOf(RunStage stage, const RunError& error, const Store& store
   report.stage = stage;
   report.hit = error.Hit();
   report.cause = error.Why();
-  report.input = store.InputPath;
-  report.outputFolder = Main::FolderName(store.OutPath);
-  report.appending = store.Appending;
   if (stage == RunStage::Reading) {
     report.file = FileRole::Input;
-    report.path = store.InputPath;
+    report.path = request.InputPath;
   }
   if (stage == RunStage::OutputStage) {
     report.file = FileRole::OutputFolder;
-    report.path = report.outputFolder;
+    report.path = Main::FolderName(request.OutPath);
   }
   return report;
 }

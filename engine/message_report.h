@@ -7,7 +7,7 @@
 
 namespace corvane {
 
-class Store;
+struct RunRequest;
 
 enum class MessageIcon { None, Critical, Information };
 
@@ -47,31 +47,24 @@ struct MessageReport {
   /// What the failing call met, as it met it.
   Cause cause;
 
-  /// The run's input, as the input box gave it when the run opened it.
-  std::string input;
-  /// The run's output folder, without a trailing "/" (unless it is "/").
-  std::string outputFolder;
-  /// Whether the run appends to existing security files.
-  bool appending = false;
   /// For a security file: how many further security files of the run the
   /// same cause kept from being written (their messages are not shown).
   Count further = 0;
 };
 
 /// The report that the handler of `stage` makes of `error`, caught in the
-/// run that `store` holds: the box as that handler shows it (the text
-/// after the description, the icon, the title), the error's kind, cause and
-/// ceiling, and the run's input, output folder and Append choice. For the
-/// reading and the output stage the file is the input or the output folder;
-/// the other handlers add the file the message is about.
-MessageReport ReportOf(RunStage stage, const RunError& error, const Store& store);
+/// run `request` asked for: the box as that handler shows it (the text
+/// after the description, the icon, the title), and the error's kind, cause
+/// and ceiling. For the reading and the output stage the file is the input
+/// or the output folder; the other handlers add the file the message is
+/// about.
+MessageReport ReportOf(RunStage stage, const RunError& error, const RunRequest& request);
 
 /// Whether the handler of `stage` writes its message's text to the log too.
 bool LogsItsMessage(RunStage stage);
 
 /// A run that read its whole input and found no investment transaction.
 struct NothingFoundReport {
-  std::string input;
   Count lineCount = 0;
   /// The first header that misses "!Type:Invst" only in letter case or in
   /// blanks and tabs (e.g. "!type:invst"), trimmed; "" when there was none.
@@ -87,7 +80,6 @@ struct NothingFoundReport {
 /// transaction, before that transaction's "^" line: the export may have
 /// been cut short.
 struct CutShortReport {
-  std::string input;
   /// The input's last line, counted from 1, and its text, trimmed.
   Count line = 0;
   std::string text;

@@ -27,18 +27,26 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string FolderName(std::string folder) {
+  if (folder.empty())
+    return "/";
   if (folder.size() > 1 && folder.ends_with('/'))
     folder.pop_back();
   return folder;
 }
 
+std::string PathIn(const std::string& folder, const std::string& name) {
+  if (folder.ends_with('/'))
+    return folder + name;
+  return folder + '/' + name;
+}
+
 // The part after the first dot is dropped whole: a.b.qif gives a.log.
-std::string LogPathFor(const std::string& outPath, const std::string& inputPath) {
+std::string LogPathFor(const std::string& OutPath, const std::string& inputPath) {
   const std::string base = StripPath(inputPath);
   const std::size_t dot = base.find('.');
   if (dot == std::string::npos)
-    return outPath + base + ".log";
-  return outPath + base.substr(0, dot + 1) + "log";
+    return PathIn(OutPath, base + ".log");
+  return PathIn(OutPath, base.substr(0, dot + 1) + "log");
 }
 
 bool FileExists(const std::string& path) {

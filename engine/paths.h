@@ -17,12 +17,16 @@ std::string StripPath(const std::string& path);
 std::string FolderOf(const std::string& path);
 
 /// A folder as the program names it to people: without the "/" that ends
-/// it, unless it is the root.
+/// it, unless it is the root; an empty folder is the root.
 std::string FolderName(std::string folder);
 
+/// The file `name` in `folder`: the folder, a "/" unless it ends in one,
+/// and the name. An empty folder is the root.
+std::string PathIn(const std::string& folder, const std::string& name);
+
 /// The processing log of a run over `inputPath`: in the output folder
-/// `outPath` (ending in "/"), named after the input up to its first dot.
-std::string LogPathFor(const std::string& outPath, const std::string& inputPath);
+/// `OutPath`, named after the input up to its first dot.
+std::string LogPathFor(const std::string& OutPath, const std::string& inputPath);
 
 /// Whether `path` names an existing ordinary file, after following links.
 /// Folders and devices are not found; any failure counts as not found.

@@ -2,6 +2,7 @@
 
 #include "file_table.h"
 #include "host.h"
+#include "run_request.h"
 #include "store.h"
 #include "version.h"
 
@@ -46,17 +47,17 @@ void ProcessLog::WriteLine(std::string_view text) {
   files_.Flush(kFileNumber);
 }
 
-void ProcessLog::PrintLogHeader() {
+void ProcessLog::PrintLogHeader(const RunRequest& request) {
   const ClockReading now = host_.Now();
   const std::string title = now.longDate + "   " + now.time + "     " +
                             "KX Corvane V" + VersionText() + " Processing Log";
-  std::string output = "OutFilePath= " + host_.OutputPathText();
-  if (store_.Appending)
+  std::string output = "OutFilePath= " + request.OutPath;
+  if (request.Appending)
     output += " (Appending)";
 
   WriteLine(std::string(80, '='));
   WriteLine(title);
-  WriteLine("InputFile= " + host_.InputFileText());
+  WriteLine("InputFile= " + request.InputPath);
   WriteLine(output);
 }
 

@@ -10,6 +10,7 @@ namespace corvane {
 class FileTable;
 class Host;
 class Store;
+struct RunRequest;
 
 /// The processing log (file 2): one block of lines per run, each line on
 /// disk as soon as it is written, so a run that ends half-way leaves what
@@ -20,8 +21,9 @@ public:
 
   ProcessLog(Host& host, Store& store, FileTable& files);
 
-  /// Rule, date and time with the program version, input and output.
-  void PrintLogHeader();
+  /// Rule, date and time with the program version, and the input, output
+  /// folder and Append choice of `request`.
+  void PrintLogHeader(const RunRequest& request);
   /// Lines, transactions and securities counted by the reader.
   void PrintCounters();
   /// Heading and underline of the results table.

@@ -28,9 +28,6 @@ std::string_view PanelKey(Panel panel);
 /// "Lines:" alone.
 std::string PanelText(Panel panel, std::optional<Count> count);
 
-/// Rows the securities grid shows before any are appended.
-inline constexpr int kGridRows = 14;
-
 /// What the Run/Stop button offers: "Run" starts a run, "Stop" asks the
 /// running one to end.
 enum class RunButton { Run, Stop };

@@ -114,7 +114,7 @@ bool QifReader::ReadLines() {
     if (Main::StopFlag)
       return false;
     store_.limits().Increment(store_.LineCount, Ceiling::Lines);
-    host_.SetPanel(Panel::Lines, store_.LineCount);
+    host_.CounterChanged(Panel::Lines, store_.LineCount);
 
     NoteFirstBytes(line);
     std::string_view text = line;
@@ -164,7 +164,7 @@ void QifReader::HandleFieldLine(char code, std::string_view value) {
 
   if (code == 'D') {
     store_.limits().Increment(store_.TransCount, Ceiling::Transactions);
-    host_.SetPanel(Panel::Trans, store_.TransCount);
+    host_.CounterChanged(Panel::Trans, store_.TransCount);
     recordOpen_ = true;
   } else if (store_.TransCount > 0 && !recordOpen_) {
     // Taken as a field of the transaction before, it would change a
@@ -175,11 +175,18 @@ void QifReader::HandleFieldLine(char code, std::string_view value) {
   TransRec& transaction = store_.Transactions(store_.TransCount);
   transaction.Set(entry->field, value);
   if (code == 'Y')
-    store_.AddSecPay(transaction.Get(TransField::Security));
+    FileUnderSecurity(transaction.Get(TransField::Security));
+}
+
+void QifReader::FileUnderSecurity(std::string_view name) {
+  if (!store_.AddSecPay(name))
+    return;
+  host_.CounterChanged(Panel::SecPay, store_.SecPayCount);
+  host_.SecurityFound(store_.SecPayCount, name);
 }
 
 void QifReader::ReportError(const RunError& error) {
-  MessageReport report = ReportOf(RunStage::Reading, error, store_);
+  MessageReport report = ReportOf(RunStage::Reading, error, account_.request);
   report.line = lineInHand_;
   report.fieldWithoutDate = fieldWithoutDate_;
   ShowAndKeep(host_, account_, report);

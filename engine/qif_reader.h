@@ -47,6 +47,7 @@ private:
   void NoteHeader(std::string_view trimmed);
   void NoteFirstBytes(std::string_view line);
   void HandleFieldLine(char code, std::string_view value);
+  void FileUnderSecurity(std::string_view name);
   void ReportError(const RunError& error);
 
   Host& host_;

@@ -1,13 +1,8 @@
 #include "quiet_host.h"
 
-#include <utility>
-
 namespace corvane {
 
-QuietHost::QuietHost(std::string inputFile, std::string outputPath)
-    : inputFile(std::move(inputFile)), outputPath(std::move(outputPath)) {}
-
-void QuietHost::ShowMessage(const MessageReport& report) {
+void QuietHost::ShowMessage(const MessageReport& report, const RunRequest&) {
   messages.push_back(report.title + ": " + report.text);
 }
 

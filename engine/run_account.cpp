@@ -34,7 +34,7 @@ Count RunAccount::RecordsLeftOut() const {
 
 void ShowAndKeep(Host& host, RunAccount& account, const MessageReport& report) {
   account.messages.push_back(report);
-  host.ShowMessage(report);
+  host.ShowMessage(report, account.request);
 }
 
 } // namespace corvane

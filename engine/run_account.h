@@ -3,6 +3,7 @@
 #include "already_there.h"
 #include "message_report.h"
 #include "run_limits.h"
+#include "run_request.h"
 
 #include <optional>
 #include <string>
@@ -58,9 +59,8 @@ struct RunAccount {
   bool opened = false;
   ReadingEnd reading = ReadingEnd::NotRead;
 
-  std::string input;
-  /// Named as the words name it: without a trailing "/" (unless it is "/").
-  std::string outputFolder;
+  /// What the click on Run asked for.
+  RunRequest request;
 
   Count lines = 0;
   Count transactions = 0;

@@ -69,7 +69,7 @@ AlreadyThereReport SecurityWriter::FindRecordsAlreadyThere() {
 FileAlreadyHolding SecurityWriter::FindInFile(const std::string& fileName,
                                               const std::vector<Count>& securities) {
   FileAlreadyHolding file{fileName, 0, 0};
-  const std::string path = store_.OutPath + fileName;
+  const std::string path = Main::PathIn(account_.request.OutPath, fileName);
   if (!FileExistsOrRaise(path))
     return file;
   HeldRecords records(path);
@@ -117,7 +117,7 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
   written_.clear();
   filesWritten_ = 0;
   heldBack_.reset();
-  files_.RemoveStrayReplacements(store_.OutPath);
+  files_.RemoveStrayReplacements(account_.request.OutPath);
   const Count count = store_.SecPayCount;
   try {
     // Every security is in the account with its file's name, those the
@@ -132,19 +132,22 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
       SecPayRec& security = store_.Securities(i);
       Main::AlphaNumOnly(security.Name);
       const std::string fileName = Main::SecurityFileName(security.Name);
-      host_.SetCell(static_cast<int>(i - 1), 1, fileName);
+      const SecurityFileAccount& file = account_.files[static_cast<std::size_t>(i - 1)];
+      host_.FileNamed(i, fileName);
       if (!WriteQIF(i, fileName)) {
+        host_.FileSettled(file);
         WriteLogLine(ProcessLog::WriteFailureLine(security.Name));
         continue;
       }
+      host_.FileSettled(file);
       WriteLogLine(ProcessLog::ResultsRow(i, security.Name, fileName, security.Qty));
-      const Count leftOut = account_.files[static_cast<std::size_t>(i - 1)].leftOut;
-      if (leftOut > 0)
-        WriteLogLine(ProcessLog::LeftOutLine(leftOut, fileName));
+      if (file.leftOut > 0)
+        WriteLogLine(ProcessLog::LeftOutLine(file.leftOut, fileName));
     }
   } catch (...) {
     ShowHeldBack();
     ReportStageError();
+    SettleTheRest();
     return;
   }
   ShowHeldBack();
@@ -159,8 +162,16 @@ void SecurityWriter::WriteLogLine(const std::string& line) {
   }
 }
 
+// A security whose file was settled has its name; those after the one the
+// stage ended at were never reached.
+void SecurityWriter::SettleTheRest() {
+  for (const SecurityFileAccount& file : account_.files)
+    if (file.outcome == FileOutcome::NotReached)
+      host_.FileSettled(file);
+}
+
 void SecurityWriter::ReportStageError() {
-  MessageReport report = ReportOf(RunStage::OutputStage, HandledError(), store_);
+  MessageReport report = ReportOf(RunStage::OutputStage, HandledError(), account_.request);
   // The log itself failed: its rows may not say how far the stage got.
   if (logFailed_) {
     report.file = FileRole::Log;
@@ -172,21 +183,18 @@ void SecurityWriter::ReportStageError() {
 }
 
 bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
-  if (account_.files.size() < static_cast<std::size_t>(Idx))
-    account_.files.resize(static_cast<std::size_t>(Idx));
   SecurityFileAccount& file = account_.files[static_cast<std::size_t>(Idx - 1)];
-  file.number = Idx;
   file.fileName = FileName;
-  file.path = store_.OutPath + FileName;
+  file.path = Main::PathIn(account_.request.OutPath, FileName);
   try {
-    host_.SetPanel(Panel::Sorted, filesWritten_ + 1);
+    host_.CounterChanged(Panel::Sorted, filesWritten_ + 1);
     if (const auto unreadable = unreadable_.find(FileName);
-        store_.Appending && unreadable != unreadable_.end())
+        account_.request.Appending && unreadable != unreadable_.end())
       throw unreadable->second;
     // A name an earlier security of this run has written gathers the later
     // security's records after the earlier's, instead of replacing them.
     const bool gathering = written_.contains(FileName);
-    const bool append = store_.Appending || gathering;
+    const bool append = account_.request.Appending || gathering;
     // Only a file that is there already is appended to: a missing one is
     // written as new, so that it only ever appears complete, header and all.
     const bool existed = append && FileExistsOrRaise(file.path);
@@ -206,7 +214,7 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
     written_.insert(FileName);
     if (existed && leftOut == security.Qty) {
       file.outcome = FileOutcome::AlreadyHeld;
-      host_.SetPanel(Panel::Sorted, filesWritten_);
+      host_.CounterChanged(Panel::Sorted, filesWritten_);
       return true;
     }
     ++filesWritten_;
@@ -219,8 +227,8 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
     // Before the message: while it waits for the user, the program may be
     // ended, and the file must be as it was by then.
     files_.Abandon(kFileNumber);
-    host_.SetPanel(Panel::Sorted, filesWritten_);
-    MessageReport report = ReportOf(RunStage::SecurityFile, error, store_);
+    host_.CounterChanged(Panel::Sorted, filesWritten_);
+    MessageReport report = ReportOf(RunStage::SecurityFile, error, account_.request);
     report.file = FileRole::SecurityFile;
     report.path = file.path;
     ReportFailure(file, std::move(report));

@@ -45,7 +45,8 @@ public:
   /// Writes the transactions of security `Idx` to `FileName` in the output
   /// folder: all of them, or, after a failure it has reported, none (the
   /// file keeps what it held before) and false. A name this run has already
-  /// written is appended to, as with Append ticked.
+  /// written is appended to, as with Append ticked. Called by WriteOutput,
+  /// which has given every security its place in the account.
   bool WriteQIF(Count Idx, const std::string& FileName);
 
 private:
@@ -57,6 +58,7 @@ private:
   void ShowHeldBack();
   void WriteLogLine(const std::string& line);
   void ReportStageError();
+  void SettleTheRest();
 
   Host& host_;
   Store& store_;

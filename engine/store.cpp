@@ -1,12 +1,10 @@
 #include "store.h"
 
-#include "host.h"
-
 #include <algorithm>
 
 namespace corvane {
 
-Store::Store(Host& host, Limits limits) : host_(host), limits_(limits) {}
+Store::Store(Limits limits) : limits_(limits) {}
 
 TransRec& Store::Transactions(long long n) {
   limits_.CheckTableIndex(n, Ceiling::Transactions);
@@ -29,31 +27,26 @@ std::int32_t& Store::SecTrans(long long s, long long k) {
 
 // Transaction numbers are table indexes, which the limits keep within 31
 // bits, so a filing holds one whole.
-void Store::AddSecPay(std::string_view SecPayVal) {
+bool Store::AddSecPay(std::string_view SecPayVal) {
   const auto known = numbers_.find(SecPayVal);
   if (known != numbers_.end()) {
     SecPayRec& security = Securities(known->second);
     limits_.Increment(security.Qty, Ceiling::FilingsPerSecurity);
     SecTrans(known->second, security.Qty) = static_cast<std::int32_t>(TransCount);
-    return;
+    return false;
   }
 
   limits_.Increment(SecPayCount, Ceiling::Securities);
   const Count added = SecPayCount;
   SecPayRec& security = Securities(added);
   security.Qty = 1;
-  host_.SetPanel(Panel::SecPay, added);
   security.Name = SecPayVal;
   numbers_.emplace(SecPayVal, added);
   SecTrans(added, 1) = static_cast<std::int32_t>(TransCount);
-  if (added > kGridRows)
-    host_.AppendRow();
-  host_.SetCell(static_cast<int>(added - 1), 0, SecPayVal);
+  return true;
 }
 
 void Store::ReInitializeStorage() {
-  host_.ResetGrid();
-
   // Only entries at or below the counters can have been written (every
   // write goes through a checked index no higher), and the rest of every
   // table is still empty, so clearing these empties the whole store.
@@ -67,11 +60,6 @@ void Store::ReInitializeStorage() {
   LineCount = 0;
   TransCount = 0;
   SecPayCount = 0;
-
-  host_.SetViewLogEnabled(false);
-  for (const Panel panel : kPanels)
-    host_.SetPanel(panel, std::nullopt);
-  host_.PumpEvents();
 }
 
 } // namespace corvane

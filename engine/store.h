@@ -1,7 +1,6 @@
 #pragma once
 
 #include "growing_table.h"
-#include "progress_display.h"
 #include "run_limits.h"
 #include "trans_rec.h"
 
@@ -13,8 +12,6 @@
 #include <vector>
 
 namespace corvane {
-
-class Host;
 
 /// One security: its text as first filed, and how many filings it received.
 struct SecPayRec {
@@ -31,12 +28,13 @@ struct TextHash {
 };
 
 /// Everything a run reads, in tables that live as long as the engine, plus
-/// the run's counters and what a run keeps for the next. Table indexes start
-/// at 1 and are checked against the run's limits on every access; within
-/// them, an entry nothing was stored in reads as empty.
+/// the run's counters and what a run keeps for the next: plain data, shown
+/// by nobody. Table indexes start at 1 and are checked against the run's
+/// limits on every access; within them, an entry nothing was stored in
+/// reads as empty.
 class Store {
 public:
-  explicit Store(Host& host, Limits limits = kDescribedLimits);
+  explicit Store(Limits limits = kDescribedLimits);
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
@@ -46,10 +44,11 @@ public:
   std::int32_t& SecTrans(long long s, long long k);
 
   /// Files transaction TransCount under the security named `SecPayVal`,
-  /// adding the security (and its grid row) when it is new.
-  void AddSecPay(std::string_view SecPayVal);
+  /// adding the security when it is new: true then, and SecPayCount is its
+  /// number.
+  bool AddSecPay(std::string_view SecPayVal);
 
-  /// Empties the tables, the counters, the grid and the panels before a run.
+  /// Empties the tables and the counters before a run.
   void ReInitializeStorage();
 
   const Limits& limits() const { return limits_; }
@@ -57,20 +56,10 @@ public:
   Count LineCount = 0;
   Count TransCount = 0;
   Count SecPayCount = 0;
-  /// Input of the latest run, as the input box held it when the run opened
-  /// its files.
-  std::string InputPath;
-  /// Output folder of the latest run, always ending in "/".
-  std::string OutPath;
-  /// Whether the latest run appends to existing security files: the Append
-  /// box as it stood when the run opened its files. The log's header and
-  /// every security file of the run follow this one value.
-  bool Appending = false;
   /// Full path of the log of the latest run that opened its log.
   std::string LogFileName;
 
 private:
-  Host& host_;
   Limits limits_;
   GrowingTable<TransRec> transactions_;
   GrowingTable<SecPayRec> securities_;

@@ -35,55 +35,77 @@ std::string BrokenFolderOn(const std::string& folder) {
 }
 
 Cause CauseOf(int error, const std::string& path) {
-  switch (error) {
-  case ENOENT:
-  case ENOTDIR: {
+  switch (MeaningOf(error)) {
+  case SystemMeaning::Missing:
+  case SystemMeaning::NotAFolder: {
     const std::string broken = BrokenFolderOn(Main::FolderOf(path));
     if (broken.empty())
       return {error, Subject::File, path};
     return {error, Subject::Folder, broken};
   }
-  case EACCES:
-  case EPERM:
-  case EROFS:
+  case SystemMeaning::NotPermitted:
     // A file that is not there yet was refused by the folder it goes in.
     if (Exists(path))
       return {error, Subject::File, path};
     return {error, Subject::Folder, Main::FolderOf(path)};
-  case ENOSPC:
-  case EDQUOT:
-  case EFBIG:
+  case SystemMeaning::NoRoom:
     return {error, Subject::Folder, Main::FolderOf(path)};
-  default:
+  case SystemMeaning::IsAFolder:
+  case SystemMeaning::Unreachable:
+  case SystemMeaning::NameTooLong:
+  case SystemMeaning::Other:
     return {error, Subject::File, path};
   }
+  return {error, Subject::File, path};
 }
 
 ErrorKind KindOf(const Cause& cause) {
-  switch (cause.error) {
-  case ENOENT:
+  switch (MeaningOf(cause.error)) {
+  case SystemMeaning::Missing:
     return cause.subject == Subject::File ? ErrorKind::FileNotFound : ErrorKind::PathNotFound;
-  case ENOTDIR:
-  case ENAMETOOLONG:
-  case ELOOP:
+  case SystemMeaning::NotAFolder:
+  case SystemMeaning::NameTooLong:
+  case SystemMeaning::Unreachable:
     return ErrorKind::PathNotFound;
+  case SystemMeaning::NotPermitted:
+    return ErrorKind::AccessDenied;
+  case SystemMeaning::IsAFolder:
+    return ErrorKind::FileNotFound;
+  case SystemMeaning::NoRoom:
+    return ErrorKind::DiskFull;
+  case SystemMeaning::Other:
+    return ErrorKind::InputOutput;
+  }
+  return ErrorKind::InputOutput;
+}
+
+} // namespace
+
+SystemMeaning MeaningOf(int error) {
+  switch (error) {
+  case ENOENT:
+    return SystemMeaning::Missing;
+  case ENOTDIR:
+    return SystemMeaning::NotAFolder;
+  case EISDIR:
+    return SystemMeaning::IsAFolder;
+  case ELOOP:
+    return SystemMeaning::Unreachable;
+  case ENAMETOOLONG:
+    return SystemMeaning::NameTooLong;
   case EACCES:
   case EPERM:
   case EROFS:
   case ETXTBSY:
-    return ErrorKind::AccessDenied;
-  case EISDIR:
-    return ErrorKind::FileNotFound;
+    return SystemMeaning::NotPermitted;
   case ENOSPC:
   case EDQUOT:
   case EFBIG:
-    return ErrorKind::DiskFull;
+    return SystemMeaning::NoRoom;
   default:
-    return ErrorKind::InputOutput;
+    return SystemMeaning::Other;
   }
 }
-
-} // namespace
 
 RunError SystemError(int error, const std::string& path) {
   Cause cause = CauseOf(error, path);

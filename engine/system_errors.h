@@ -7,6 +7,21 @@
 
 namespace corvane {
 
+/// What a system error number means to the program. Each number is read
+/// once, here; the run's error kinds and the plain words both go by this.
+enum class SystemMeaning {
+  Missing,      ///< ENOENT
+  NotAFolder,   ///< ENOTDIR: a folder on the way is a file
+  IsAFolder,    ///< EISDIR
+  Unreachable,  ///< ELOOP: links that lead round in a circle
+  NameTooLong,  ///< ENAMETOOLONG
+  NotPermitted, ///< EACCES, EPERM, EROFS, ETXTBSY
+  NoRoom,       ///< ENOSPC, EDQUOT, EFBIG: a full disk, quota or size limit
+  Other,
+};
+
+SystemMeaning MeaningOf(int error);
+
 /// The run error that the system's error number `error`, met by a call on
 /// `path`, stands for, with its cause found at once, while the file system
 /// is as the call met it. A missing file is "File not found" where its

@@ -100,14 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path inputPath = folder / ((flags & 4) != 0 ? "A.qif" : "in.put");
   std::ofstream(inputPath, std::ios::binary) << input;
 
-  corvane::QuietHost host(inputPath.string(), folder.string());
-  host.append = (flags & 1) != 0;
+  corvane::QuietHost host;
+  corvane::RunRequest request;
+  request.InputPath = inputPath.string();
+  request.OutPath = folder.string();
+  request.Appending = (flags & 1) != 0;
   corvane::Engine engine(host,
                          (flags & 8) != 0 ? corvane::kNoLimits : corvane::kDescribedLimits);
-  engine.RunClicked();
+  engine.RunClicked(request);
   if ((flags & 2) != 0) {
-    host.append = true;
-    engine.RunClicked();
+    request.Appending = true;
+    engine.RunClicked(request);
   }
   CheckFolder(folder, inputPath, input);
   return 0;

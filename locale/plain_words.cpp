@@ -1,10 +1,11 @@
 #include "plain_words.h"
 
 #include "display_text.h"
+#include "paths.h"
+#include "system_errors.h"
 #include "word_names.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -289,31 +290,39 @@ Trouble TroubleOfCeiling(Ceiling ceiling) {
   return Trouble::Other;
 }
 
+// The output folder a message about the log, a security file or the
+// output stage names: the file's own folder, or the folder itself.
+std::string OutputFolderOf(const MessageReport& report) {
+  if (report.file == FileRole::OutputFolder)
+    return report.path;
+  return Main::FolderOf(report.path);
+}
+
 // What the file system said at the failing call.
 Trouble TroubleOfSystem(const MessageReport& report) {
   const Cause& cause = report.cause;
   const bool folder = cause.subject == Cause::Subject::Folder;
-  switch (cause.error) {
-  case EISDIR:
+  switch (MeaningOf(cause.error)) {
+  case SystemMeaning::IsAFolder:
     return Trouble::IsFolder;
-  case ENOENT:
+  case SystemMeaning::Missing:
     return folder ? Trouble::FolderMissing : Trouble::Missing;
-  case ENOTDIR:
+  case SystemMeaning::NotAFolder:
     if (!folder)
       return Trouble::Unreachable;
-    return cause.path == report.outputFolder ? Trouble::FolderIsFile : Trouble::FolderAboveIsFile;
-  case ELOOP:
+    return cause.path == OutputFolderOf(report) ? Trouble::FolderIsFile
+                                                : Trouble::FolderAboveIsFile;
+  case SystemMeaning::Unreachable:
     return Trouble::Unreachable;
-  case ENAMETOOLONG:
+  case SystemMeaning::NameTooLong:
     return Trouble::NameTooLong;
-  case EACCES:
-  case EPERM:
-  case EROFS:
-  case ETXTBSY:
+  case SystemMeaning::NotPermitted:
     return folder ? Trouble::FolderNotWritable : Trouble::NotPermitted;
-  default:
+  case SystemMeaning::NoRoom:
+  case SystemMeaning::Other:
     return Trouble::Other;
   }
+  return Trouble::Other;
 }
 
 Trouble TroubleOf(const MessageReport& report) {
@@ -391,7 +400,7 @@ QString FactOf(const MessageReport& report, Names& name) {
       values.push_back(name(report.cause.path));
       break;
     case Arg::OutputFolder:
-      values.push_back(name(report.outputFolder));
+      values.push_back(name(OutputFolderOf(report)));
       break;
     case Arg::Line:
       values.push_back(QString::number(report.line));
@@ -419,12 +428,12 @@ QString FactOf(const MessageReport& report, Names& name) {
 // The command that sorts past the window's ceilings, with the run's own
 // choices: its Append and its output folder. Appending, it leaves out what
 // the files already hold, as the window does unless told otherwise.
-QString NoLimitsCommand(const MessageReport& report, Names& name) {
+QString NoLimitsCommand(const RunRequest& run, Names& name) {
   QString command = QStringLiteral("kxcorvane-cli --no-limits ");
-  if (report.appending)
+  if (run.Appending)
     command += QStringLiteral("--append --skip-duplicates ");
-  command += QStringLiteral("--output-dir ") + name(ShellWord(report.outputFolder)) +
-             QLatin1Char(' ') + name(ShellWord(report.input));
+  command += QStringLiteral("--output-dir ") + name(ShellWord(Main::FolderName(run.OutPath))) +
+             QLatin1Char(' ') + name(ShellWord(run.InputPath));
   return command;
 }
 
@@ -447,7 +456,8 @@ QString CeilingSize(const MessageReport& report) {
   return {};
 }
 
-QString WindowAdvice(Advice advice, const MessageReport& report, Names& name) {
+QString WindowAdvice(Advice advice, const MessageReport& report, const RunRequest& run,
+                     Names& name) {
   switch (advice) {
   case Advice::None:
     return {};
@@ -455,7 +465,7 @@ QString WindowAdvice(Advice advice, const MessageReport& report, Names& name) {
     return PlainWords::tr("Choose the file to sort with Input file, then press Run.");
   case Advice::InputMoved:
     return PlainWords::tr("It may have been moved, renamed or deleted since it was chosen. ") +
-           WindowAdvice(Advice::ChooseInput, report, name);
+           WindowAdvice(Advice::ChooseInput, report, run, name);
   case Advice::AskToRead:
     return PlainWords::tr(
         "Ask for permission to read it, or choose a copy you can read with Input file.");
@@ -497,7 +507,7 @@ QString WindowAdvice(Advice advice, const MessageReport& report, Names& name) {
   case Advice::NoLimits:
     return CeilingSize(report) + QLatin1Char(' ') +
            PlainWords::tr("To sort a larger export, run in a terminal:") + QStringLiteral("\n") +
-           NoLimitsCommand(report, name);
+           NoLimitsCommand(run, name);
   case Advice::PressRunAgain:
     return PlainWords::tr("Nothing was written. Press Run again.");
   case Advice::WaitForOtherRun:
@@ -507,7 +517,8 @@ QString WindowAdvice(Advice advice, const MessageReport& report, Names& name) {
   return {};
 }
 
-QString CompanionAdvice(Advice advice, const MessageReport& report, Names& name) {
+QString CompanionAdvice(Advice advice, const MessageReport& report, const RunRequest& run,
+                        Names& name) {
   switch (advice) {
   case Advice::None:
     return {};
@@ -515,7 +526,7 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, Names& name)
     return PlainWords::tr("Name the QIF file to sort as INPUT.");
   case Advice::InputMoved:
     return PlainWords::tr("It may have been moved, renamed or deleted. ") +
-           CompanionAdvice(Advice::ChooseInput, report, name);
+           CompanionAdvice(Advice::ChooseInput, report, run, name);
   case Advice::AskToRead:
     return PlainWords::tr("Ask for permission to read it, or name a copy you can read.");
   case Advice::ChooseFolder:
@@ -544,11 +555,11 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, Names& name)
   case Advice::FreeMemory:
     return PlainWords::tr("Close other programs to free memory, then run again.");
   case Advice::ShorterName:
-    return WindowAdvice(advice, report, name);
+    return WindowAdvice(advice, report, run, name);
   case Advice::CheckInputDisk:
     return PlainWords::tr("Check the disk or device the file is on, then run again.");
   case Advice::CheckOutputDisk:
-    return WindowAdvice(advice, report, name);
+    return WindowAdvice(advice, report, run, name);
   case Advice::CorrectField:
     return PlainWords::tr("In an investment section every transaction begins with its D line. "
                           "Correct the file, or export it again, then run again.");
@@ -557,7 +568,7 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, Names& name)
                           "QIF export. Name the export itself as INPUT.");
   case Advice::NoLimits:
     return PlainWords::tr("To sort it past the window's limits, run:") + QLatin1Char(' ') +
-           NoLimitsCommand(report, name);
+           NoLimitsCommand(run, name);
   case Advice::PressRunAgain:
     return PlainWords::tr("Nothing was written. Run again.");
   case Advice::WaitForOtherRun:
@@ -589,13 +600,13 @@ QString Listed(const Row& row, const MessageReport& report) {
   return PlainWords::tr("The log lists each security whose file was written. ").trimmed();
 }
 
-QString NothingFound(const NothingFoundReport& report, Names& name) {
+QString NothingFound(const NothingFoundReport& report, const std::string& input, Names& name) {
   if (report.notText)
     return PlainWords::tr("the input %1 is not a text file: choose the QIF export itself")
-        .arg(name(report.input));
+        .arg(name(input));
   QString fact = PlainWords::tr("the input %1 holds no investment transaction (no \"!Type:Invst\" "
                                 "section with a D line), so no security file was written")
-                     .arg(name(report.input));
+                     .arg(name(input));
   if (report.nearMissHeader.empty())
     return fact;
   return fact + PlainWords::tr("; line %1 holds \"%2\", which is not \"!Type:Invst\" to the letter "
@@ -603,10 +614,10 @@ QString NothingFound(const NothingFoundReport& report, Names& name) {
                     .arg(QString::number(report.nearMissLine), name(report.nearMissHeader));
 }
 
-QString CutShort(const CutShortReport& report, Names& name) {
+QString CutShort(const CutShortReport& report, const std::string& input, Names& name) {
   return PlainWords::tr("the input %1 may have been cut short: its last transaction has no \"^\" "
                         "line to end it, and the file ends at line %2, \"%3\"")
-      .arg(name(report.input), QString::number(report.line), name(report.text));
+      .arg(name(input), QString::number(report.line), name(report.text));
 }
 
 } // namespace
@@ -616,28 +627,28 @@ QString PlainWords::Fact(const MessageReport& report) {
   return FactOf(report, shown);
 }
 
-QString PlainWords::WindowExplanation(const MessageReport& report) {
+QString PlainWords::WindowExplanation(const MessageReport& report, const RunRequest& run) {
   Names shown(Names::Bytes::Shown);
   const Row& row = RowOf(report);
   return QuotesWhole(Sentence(FactOf(report, shown)) + QStringLiteral("\n\n") +
-                     Joined({Further(report), Listed(row, report), WindowAdvice(row.advice, report, shown)}));
+                     Joined({Further(report), Listed(row, report), WindowAdvice(row.advice, report, run, shown)}));
 }
 
-std::string PlainWords::CompanionNote(const MessageReport& report) {
+std::string PlainWords::CompanionNote(const MessageReport& report, const RunRequest& run) {
   Names kept(Names::Bytes::Kept);
-  const QString prefix = CompanionPrefix(report.input, kept);
+  const QString prefix = CompanionPrefix(run.InputPath, kept);
   if (TroubleOf(report) == Trouble::NoInput)
     return (QStringLiteral("kxcorvane-cli: ") + tr("an empty INPUT names no input file"))
         .toStdString();
   const Row& row = RowOf(report);
   const QString fact = FactOf(report, kept) + QLatin1Char('.');
   return kept.Utf8(prefix + Joined({fact, Further(report), Listed(row, report),
-                                    CompanionAdvice(row.advice, report, kept)}));
+                                    CompanionAdvice(row.advice, report, run, kept)}));
 }
 
-QString PlainWords::NothingFoundFact(const NothingFoundReport& report) {
+QString PlainWords::NothingFoundFact(const NothingFoundReport& report, const RunRequest& run) {
   Names shown(Names::Bytes::Shown);
-  return QuotesWhole(NothingFound(report, shown));
+  return QuotesWhole(NothingFound(report, run.InputPath, shown));
 }
 
 QString PlainWords::NothingFoundExplanation(const NothingFoundReport& report) {
@@ -654,15 +665,15 @@ QString PlainWords::NothingFoundExplanation(const NothingFoundReport& report) {
                         "choose that file with Input file."));
 }
 
-std::string PlainWords::CompanionWarning(const NothingFoundReport& report) {
+std::string PlainWords::CompanionWarning(const NothingFoundReport& report, const RunRequest& run) {
   Names kept(Names::Bytes::Kept);
-  const QString prefix = CompanionPrefix(report.input, kept);
-  return kept.Utf8(prefix + tr("warning: ") + NothingFound(report, kept));
+  const QString prefix = CompanionPrefix(run.InputPath, kept);
+  return kept.Utf8(prefix + tr("warning: ") + NothingFound(report, run.InputPath, kept));
 }
 
-QString PlainWords::CutShortFact(const CutShortReport& report) {
+QString PlainWords::CutShortFact(const CutShortReport& report, const RunRequest& run) {
   Names shown(Names::Bytes::Shown);
-  return QuotesWhole(CutShort(report, shown));
+  return QuotesWhole(CutShort(report, run.InputPath, shown));
 }
 
 QString PlainWords::CutShortExplanation() {
@@ -671,9 +682,11 @@ QString PlainWords::CutShortExplanation() {
             "file.");
 }
 
-std::string PlainWords::CompanionCutShortWarning(const CutShortReport& report) {
+std::string PlainWords::CompanionCutShortWarning(const CutShortReport& report,
+                                                  const RunRequest& run) {
   Names kept(Names::Bytes::Kept);
-  return kept.Utf8(CompanionPrefix(report.input, kept) + tr("warning: ") + CutShort(report, kept));
+  return kept.Utf8(CompanionPrefix(run.InputPath, kept) + tr("warning: ") +
+                   CutShort(report, run.InputPath, kept));
 }
 
 QString PlainWords::StartFileFact(const RunError& error, const std::string& path) {

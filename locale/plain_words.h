@@ -2,6 +2,7 @@
 
 #include "message_report.h"
 #include "run_error.h"
+#include "run_request.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -22,29 +23,31 @@ public:
   /// folder, as a clause: "the output folder /tmp/out does not exist".
   static QString Fact(const MessageReport& report);
   /// What the window shows below a message box's text and title: the fact
-  /// as a sentence, then what to do next in the window.
-  static QString WindowExplanation(const MessageReport& report);
+  /// as a sentence, then what to do next in the window, with the choices of
+  /// the run `run` asked for.
+  static QString WindowExplanation(const MessageReport& report, const RunRequest& run);
   /// The companion's line after a message, without its line end:
   /// "kxcorvane-cli: a.qif: ", the fact, and what to do next with the
   /// companion, in UTF-8 with every path's own bytes, valid UTF-8 or not.
-  static std::string CompanionNote(const MessageReport& report);
+  static std::string CompanionNote(const MessageReport& report, const RunRequest& run);
 
   /// A run that found nothing to sort: its input, and a header that nearly
   /// was "!Type:Invst" where there was one, as a clause.
-  static QString NothingFoundFact(const NothingFoundReport& report);
+  static QString NothingFoundFact(const NothingFoundReport& report, const RunRequest& run);
   /// What the window shows below the fact: what the program looks for, and
   /// what to do next.
   static QString NothingFoundExplanation(const NothingFoundReport& report);
   /// The companion's warning line after such a run, as CompanionNote.
-  static std::string CompanionWarning(const NothingFoundReport& report);
+  static std::string CompanionWarning(const NothingFoundReport& report, const RunRequest& run);
 
   /// A run whose input ended inside an investment transaction, before its
   /// "^" line: the input and its last line, as a clause.
-  static QString CutShortFact(const CutShortReport& report);
+  static QString CutShortFact(const CutShortReport& report, const RunRequest& run);
   /// What the window shows below that fact.
   static QString CutShortExplanation();
   /// The companion's warning line after such a run, as CompanionNote.
-  static std::string CompanionCutShortWarning(const CutShortReport& report);
+  static std::string CompanionCutShortWarning(const CutShortReport& report,
+                                              const RunRequest& run);
 
   /// A file named on the window's command line that could not be taken as
   /// the input, for `error` met on it, as a clause.

@@ -1,6 +1,7 @@
 #include "run_words.h"
 
 #include "display_text.h"
+#include "paths.h"
 #include "plain_words.h"
 #include "word_names.h"
 
@@ -35,9 +36,9 @@ QString RunWords::FileNote(const SecurityFileAccount& file) {
 
 std::string RunWords::CompanionSummary(const RunAccount& account) {
   Names kept(Names::Bytes::Kept);
-  const std::string name = InputName(account.input);
+  const std::string name = InputName(account.request.InputPath);
   const QString input = name.empty() ? tr("(no input)") : kept(name);
-  const QString folder = kept(account.outputFolder);
+  const QString folder = kept(Main::FolderName(account.request.OutPath));
   QString line;
   if (!account.opened)
     line = tr("%1: files not opened").arg(input);

@@ -61,7 +61,7 @@ TEST_F(EngineTest, OnlyARunThatReadItsWholeInputAndFoundNothingSaysSo) {
       UseInput(c.input);
     host.onPump = [this, &c] {
       if (c.stop && engine.store().LineCount > 0)
-        engine.RunClicked();
+        engine.RunClicked(host.Request());
     };
     const std::optional<NothingFoundReport> found = Run().nothingFound;
     EXPECT_EQ(found.has_value(), c.foundNothing);
@@ -86,14 +86,14 @@ TEST_F(EngineTest, TheLogIsNamedAfterTheInputUpToItsFirstDot) {
   }
 }
 
-TEST_F(EngineTest, TheOutputPathGetsOneTrailingSlash) {
-  UseInput("");
-  Run();
-  EXPECT_EQ(engine.store().OutPath, host.outputPath + "/");
-  host.outputPath += "/";
-  Run();
-  EXPECT_EQ(engine.store().OutPath, host.outputPath);
-  EXPECT_EQ(engine.store().LogFileName, dir / "in.log");
+TEST_F(EngineTest, TheOutputFolderIsJoinedToItsFilesWithOneSlash) {
+  UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
+  for (const std::string& folder : {host.outputPath, host.outputPath + "/"}) {
+    host.outputPath = folder;
+    const RunAccount account = Run();
+    EXPECT_EQ(engine.store().LogFileName, dir / "in.log") << folder;
+    EXPECT_EQ(account.files.at(0).path, dir / "Acme.qif") << folder;
+  }
 }
 
 TEST_F(EngineTest, ACompleteRunWritesTheWholeBlockAndEnablesViewLog) {
@@ -146,21 +146,21 @@ TEST_F(EngineTest, ARunAfterAFailedOpeningStartsWithoutAReset) {
   const std::string input = host.inputFile;
   host.inputFile = dir / "missing.qif";
   Run();
-  EXPECT_EQ(host.CountOf("reset grid"), 1) << "the data of the complete run goes";
+  EXPECT_EQ(host.CountOf("storage cleared"), 1) << "the data of the complete run goes";
   host.inputFile = input;
   Run();
-  EXPECT_EQ(host.CountOf("reset grid"), 1);
+  EXPECT_EQ(host.CountOf("storage cleared"), 1);
   EXPECT_EQ(engine.store().SecPayCount, 1);
 }
 
 TEST_F(EngineTest, TwoRunsLeaveTwoBlocksInOneLogAndTheSecondResets) {
   UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
   Run();
-  EXPECT_EQ(host.CountOf("reset grid"), 0) << "the first run starts without a reset";
+  EXPECT_EQ(host.CountOf("storage cleared"), 0) << "the first run starts without a reset";
   const std::string first = Output("in.log");
   host.clock.time = "11:05 AM";
   Run();
-  EXPECT_EQ(host.CountOf("reset grid"), 1);
+  EXPECT_EQ(host.CountOf("storage cleared"), 1);
   const std::string both = Output("in.log");
   ASSERT_EQ(both.substr(0, first.size()), first);
   EXPECT_NE(both.find("11:05 AM", first.size()), std::string::npos);
@@ -176,7 +176,7 @@ TEST_F(EngineTest, AMissingOrUnchosenInputIsReportedAndNothingIsWritten) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   EXPECT_EQ(engine.store().LogFileName, "");
-  EXPECT_EQ(host.CountOf("reset grid"), 0);
+  EXPECT_EQ(host.CountOf("storage cleared"), 0);
 }
 
 TEST_F(EngineTest, AnUnwritableOutputFolderIsReportedThenAnotherFolderWorks) {
@@ -198,7 +198,7 @@ TEST_F(EngineTest, AnUnwritableOutputFolderIsReportedThenAnotherFolderWorks) {
   host.outputPath = dir.path().string();
   Run();
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(host.CountOf("reset grid"), 0) << "failed openings read nothing";
+  EXPECT_EQ(host.CountOf("storage cleared"), 0) << "failed openings read nothing";
   EXPECT_TRUE(host.viewLogEnabled);
   EXPECT_EQ(Output("Acme.qif"), Qif({"!Type:Invst", "D1", "YAcme", "^"}));
 }
@@ -218,8 +218,8 @@ TEST_F(EngineTest, ClicksThatWouldStartARunInsideARunAreIgnored) {
   // second would start a run inside this one.
   host.onPump = [this] {
     if (host.calls.size() > 0 && host.calls.back() == "pump" && engine.store().LineCount == 0) {
-      engine.RunClicked();
-      engine.RunClicked();
+      engine.RunClicked(host.Request());
+      engine.RunClicked(host.Request());
     }
   };
   const std::size_t logBefore = Output("in.log").size();
@@ -286,7 +286,7 @@ TEST_F(EngineTest, StopEndsAWaitForInputThatDoesNotCome) {
     host.calls.clear();
     host.onWaiting = [this] {
       if (host.CountOf("waiting on input") == 3)
-        engine.RunClicked();
+        engine.RunClicked(host.Request());
     };
     const std::size_t logBefore = Output("in.log").size();
     Run();

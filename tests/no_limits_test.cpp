@@ -53,7 +53,7 @@ protected:
     host.outputPath = out_.string();
     host.append = append;
     Engine engine(host, limits);
-    engine.RunClicked();
+    engine.RunClicked(host.Request());
     return host.messages;
   }
 
@@ -143,7 +143,7 @@ TEST_F(NoLimitsTest, RunningOutOfMemoryWhileReadingIsReportedAsAnError) {
       throw std::bad_alloc();
   };
   Engine engine(host, kNoLimits);
-  engine.RunClicked();
+  engine.RunClicked(host.Request());
 
   const std::string text = "Error 7 Out of memory in ReadInputFile.";
   const ScriptedHost::Message error{text, MessageIcon::Critical, "KX Corvane ReadInputFile"};

@@ -76,7 +76,7 @@ TEST_F(QifReaderTest, OnlyInvestmentSectionsAreCollected) {
     caseHost.outputPath = dir.path().string();
     testing::WriteFile(dir / "case.qif", c.input);
     caseHost.inputFile = dir / "case.qif";
-    caseEngine.RunClicked();
+    caseEngine.RunClicked(caseHost.Request());
     EXPECT_TRUE(caseHost.messages.empty()) << c.what;
     EXPECT_EQ(caseEngine.store().TransCount, c.transactions) << c.what;
     EXPECT_EQ(SecuritiesOf(caseEngine.store()), c.securities) << c.what;
@@ -114,9 +114,10 @@ TEST_F(QifReaderTest, AHeaderThatMissesTheInvestmentHeaderNarrowlyIsNamed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     UseInput(c.input);
-    const std::optional<NothingFoundReport> found = Run().nothingFound;
+    const RunAccount account = Run();
+    const std::optional<NothingFoundReport>& found = account.nothingFound;
     ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->input, host.inputFile);
+    EXPECT_EQ(account.request.InputPath, host.inputFile);
     EXPECT_EQ(found->nearMissHeader, c.header);
     EXPECT_EQ(found->nearMissLine, c.line);
   }
@@ -233,7 +234,7 @@ TEST_F(QifReaderTest, StopEndsTheReadingBeforeTheNextLine) {
   UseInput(Qif({"!Type:Invst", "D1", "YAcme", "D2", "YBeta", "D3", "YGamma"}));
   host.onPump = [this] {
     if (host.panels["Lines"] == "Lines: 3")
-      engine.RunClicked(); // the button reads "Stop"
+      engine.RunClicked(host.Request()); // the button reads "Stop"
   };
   Run();
   EXPECT_EQ(engine.store().LineCount, 3);
@@ -249,7 +250,7 @@ TEST_F(QifReaderTest, StopEndsTheReadingBeforeTheNextLine) {
   host.onPump = nullptr;
   host.calls.clear();
   Run();
-  EXPECT_EQ(host.CountOf("reset grid"), 1) << "a stopped run is followed by a reset";
+  EXPECT_EQ(host.CountOf("storage cleared"), 1) << "a stopped run is followed by a reset";
   EXPECT_EQ(Securities(), (std::vector<std::string>{"Acme:1", "Beta:1", "Gamma:1"}));
 }
 
@@ -257,7 +258,7 @@ TEST_F(QifReaderTest, AStopAfterTheLastLineStillEndsWithoutOutput) {
   UseInput(Qif({"!Type:Invst", "D1", "YAcme"}));
   host.onPump = [this] {
     if (host.panels["Lines"] == "Lines: 3")
-      engine.RunClicked();
+      engine.RunClicked(host.Request());
   };
   Run();
   EXPECT_EQ(engine.store().LineCount, 3);

@@ -39,6 +39,18 @@ std::string ClosingBlock() {
               "KXCorvane project, https://kxcorvane.example.org", rule});
 }
 
+ShownMessage FirstMessageOfRun(const std::string& input, const std::string& folder) {
+  ScriptedHost host;
+  Engine engine(host);
+  host.inputFile = input;
+  host.outputPath = folder;
+  const RunAccount account = *engine.RunClicked(host.Request());
+  EXPECT_FALSE(account.messages.empty()) << "a run over " << input << " into " << folder;
+  if (account.messages.empty())
+    return {{}, account.request};
+  return {account.messages.front(), account.request};
+}
+
 RunFixture::RunFixture() { host.outputPath = dir.path().string(); }
 
 void RunFixture::UseInput(const std::string& bytes, const std::string& name) {

@@ -30,6 +30,17 @@ std::string InvestmentInput(int count);
 /// The closing block every run that opened its files ends its log with.
 std::string ClosingBlock();
 
+/// A message of a run, and the run it was shown in: what a host's words are
+/// made from.
+struct ShownMessage {
+  MessageReport report;
+  RunRequest request;
+};
+
+/// The first message of a run over `input` into `folder`, as the engine
+/// reports it to the window; fails the test when the run shows none.
+ShownMessage FirstMessageOfRun(const std::string& input, const std::string& folder);
+
 /// An engine with a scripted window whose output folder is a fresh
 /// temporary folder.
 class RunFixture : public ::testing::Test {
@@ -39,7 +50,7 @@ protected:
   /// Writes `bytes` as the input file `name` in the folder and chooses it.
   void UseInput(const std::string& bytes, const std::string& name = "in.qif");
   /// One click on Run, as the user makes it; what the run did.
-  RunAccount Run() { return *engine.RunClicked(); }
+  RunAccount Run() { return *engine.RunClicked(host.Request()); }
   /// The whole content of a file in the output folder.
   std::string Output(const std::string& name) const { return ReadFile(dir / name); }
 

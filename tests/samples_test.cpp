@@ -87,7 +87,7 @@ void RunAndCheck(const fs::path& input, const RunCase& c) {
   host.inputFile = input.string();
   host.outputPath = out.path().string();
   Engine engine(host);
-  engine.RunClicked();
+  engine.RunClicked(host.Request());
 
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
   Store& store = engine.store();

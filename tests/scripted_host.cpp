@@ -4,41 +4,53 @@
 
 namespace corvane::testing {
 
-void ScriptedHost::SetRunButton(RunButton button) {
+void ScriptedHost::RunButtonChanged(RunButton button) {
   runCaption = button == RunButton::Stop ? "Stop" : "Run";
   calls.push_back("run caption " + runCaption);
 }
 
-void ScriptedHost::SetViewLogCaption(std::string_view caption) {
-  viewLogCaption = caption;
-  calls.push_back("view log caption " + viewLogCaption);
+void ScriptedHost::RunBegan() {
+  viewLogCaption = "View Log";
+  viewLogEnabled = false;
+  calls.push_back("run began");
 }
 
-void ScriptedHost::SetViewLogEnabled(bool enabled) {
-  viewLogEnabled = enabled;
-  calls.push_back(enabled ? "view log enabled" : "view log disabled");
+void ScriptedHost::StorageCleared() {
+  grid.assign(14, std::vector<std::string>(2));
+  for (const Panel panel : kPanels)
+    panels[std::string(PanelKey(panel))] = PanelText(panel, std::nullopt);
+  calls.push_back("storage cleared");
 }
 
-void ScriptedHost::SetPanel(Panel panel, std::optional<Count> count) {
+void ScriptedHost::CounterChanged(Panel panel, Count count) {
   if (onPanel)
     onPanel(panel);
   panels[std::string(PanelKey(panel))] = PanelText(panel, count);
 }
 
-void ScriptedHost::SetCell(int row, int column, std::string_view text) {
+void ScriptedHost::SecurityFound(Count number, std::string_view name) {
+  const auto row = static_cast<std::size_t>(number - 1);
   if (onCell)
-    onCell(row, column);
-  grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = text;
+    onCell(static_cast<int>(row), 0);
+  if (row >= grid.size()) {
+    grid.resize(row + 1, std::vector<std::string>(2));
+    calls.push_back("append row");
+  }
+  grid[row][0] = name;
 }
 
-void ScriptedHost::AppendRow() {
-  grid.emplace_back(2);
-  calls.push_back("append row");
+void ScriptedHost::FileNamed(Count number, std::string_view fileName) {
+  const auto row = static_cast<std::size_t>(number - 1);
+  if (onCell)
+    onCell(static_cast<int>(row), 1);
+  grid.at(row).at(1) = fileName;
 }
 
-void ScriptedHost::ResetGrid() {
-  grid.assign(14, std::vector<std::string>(2));
-  calls.push_back("reset grid");
+void ScriptedHost::FileSettled(const SecurityFileAccount& file) { settled.push_back(file); }
+
+void ScriptedHost::LogReady() {
+  viewLogEnabled = true;
+  calls.push_back("log ready");
 }
 
 void ScriptedHost::PumpEvents() {
@@ -53,18 +65,32 @@ void ScriptedHost::WaitingOnInput() {
     onWaiting();
 }
 
-AlreadyThereAnswer ScriptedHost::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) {
+AlreadyThereAnswer ScriptedHost::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
+                                                             const RunRequest&) {
   alreadyThere.push_back(report);
   calls.push_back("already there");
   return alreadyThereAnswer;
 }
 
-void ScriptedHost::ShowMessage(const MessageReport& report) {
+bool ScriptedHost::WaitForFolder(const LockHolder& holder, bool first, const RunRequest&) {
+  calls.push_back("wait for folder");
+  return onWaitForFolder && onWaitForFolder(holder, first);
+}
+
+void ScriptedHost::ShowMessage(const MessageReport& report, const RunRequest&) {
   messages.push_back({report.text, report.icon, report.title});
   reports.push_back(report);
   calls.push_back("message");
   if (onMessage)
     onMessage();
+}
+
+RunRequest ScriptedHost::Request() const {
+  RunRequest request;
+  request.InputPath = inputFile;
+  request.OutPath = outputPath;
+  request.Appending = append;
+  return request;
 }
 
 std::string ScriptedHost::Cell(int row, int column) const {

@@ -11,8 +11,9 @@
 namespace corvane::testing {
 
 /// A Host that plays the window in tests: it holds the window's values,
-/// records every call the engine makes, and can run a script inside the
-/// event pump (a click on Stop, say).
+/// shows what the engine's events make of the window (its captions, panels
+/// and grid, as the window does), records every event, and can run a
+/// script inside the event pump (a click on Stop, say).
 class ScriptedHost : public Host {
 public:
   struct Message {
@@ -22,24 +23,25 @@ public:
     bool operator==(const Message&) const = default;
   };
 
-  std::string InputFileText() override { return inputFile; }
-  std::string OutputPathText() override { return outputPath; }
-  bool AppendTicked() override { return append; }
-
-  void SetRunButton(RunButton button) override;
-  void SetViewLogCaption(std::string_view caption) override;
-  void SetViewLogEnabled(bool enabled) override;
-
-  void SetPanel(Panel panel, std::optional<Count> count) override;
-  void SetCell(int row, int column, std::string_view text) override;
-  void AppendRow() override;
-  void ResetGrid() override;
+  void RunButtonChanged(RunButton button) override;
+  void RunBegan() override;
+  void StorageCleared() override;
+  void CounterChanged(Panel panel, Count count) override;
+  void SecurityFound(Count number, std::string_view name) override;
+  void FileNamed(Count number, std::string_view fileName) override;
+  void FileSettled(const SecurityFileAccount& file) override;
+  void LogReady() override;
   void PumpEvents() override;
   void WaitingOnInput() override;
 
-  void ShowMessage(const MessageReport& report) override;
-  AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) override;
+  bool WaitForFolder(const LockHolder& holder, bool first, const RunRequest& request) override;
+  void ShowMessage(const MessageReport& report, const RunRequest& request) override;
+  AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
+                                                 const RunRequest& request) override;
   ClockReading Now() override { return clock; }
+
+  /// The run the window's values ask for.
+  RunRequest Request() const;
 
   /// Grid cell text, or "" for a cell never written.
   std::string Cell(int row, int column) const;
@@ -70,12 +72,18 @@ public:
 
   /// Runs inside every event pump, after it is recorded.
   std::function<void()> onPump;
+  /// Every file the output stage settled, in order.
+  std::vector<SecurityFileAccount> settled;
+
   /// Run before a panel's text or a grid cell is set (where the window
   /// takes memory, which may run out).
   std::function<void(Panel panel)> onPanel;
   std::function<void(int row, int column)> onCell;
   /// Runs at every slice of a wait for input, after it is recorded.
   std::function<void()> onWaiting;
+  /// Answers each question whether to wait for a folder another run
+  /// holds, after it is recorded; without it the run does not wait.
+  std::function<bool(const LockHolder& holder, bool first)> onWaitForFolder;
   /// Runs at every message, after it is recorded: while the user would
   /// read it.
   std::function<void()> onMessage;

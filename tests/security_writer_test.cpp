@@ -333,6 +333,8 @@ TEST_F(SecurityWriterTest, TheAccountSaysWhatBecameOfEachFileAsTheLogDoes) {
     EXPECT_EQ(anew.files[i].number, Count(i + 1));
     EXPECT_EQ(anew.files[i].outcome, outcomes[i]);
     EXPECT_EQ(anew.files[i].failure.has_value(), outcomes[i] == FileOutcome::NotWritten);
+    // Hosts hear each file's fate as it is settled, the same as the account holds.
+    EXPECT_EQ(host.settled.at(i).outcome, outcomes[i]);
   }
   EXPECT_EQ(anew.files[1].path, dir / "Beta.qif");
   EXPECT_EQ(anew.files[1].failure->cause.error, EISDIR);

@@ -1,13 +1,10 @@
 #include "run_error.h"
-#include "scripted_host.h"
 #include "store.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane {
 namespace {
-
-using testing::ScriptedHost;
 
 ErrorKind KindOfFiling(Store& store, const std::string& security) {
   try {
@@ -28,8 +25,7 @@ protected:
     store.AddSecPay(security);
   }
 
-  ScriptedHost host;
-  Store store{host};
+  Store store;
 };
 
 TEST_F(StoreTest, TextsThatDifferAtAllAreDifferentSecurities) {
@@ -45,28 +41,18 @@ TEST_F(StoreTest, TextsThatDifferAtAllAreDifferentSecurities) {
   EXPECT_EQ(store.SecTrans(1, 3), 0);
   for (int s = 2; s <= 4; ++s)
     EXPECT_EQ(store.Securities(s).Qty, 1) << s;
-  EXPECT_EQ(host.Cell(1, 0), "ACME CORP");
-  EXPECT_EQ(host.Cell(2, 0), "Acme Corp ");
-  EXPECT_EQ(host.Cell(3, 0), "") << "the empty text gets its own row";
-  EXPECT_EQ(host.panels["SecPay"], "Sec: 4");
+  EXPECT_EQ(store.Securities(2).Name, "ACME CORP");
+  EXPECT_EQ(store.Securities(3).Name, "Acme Corp ");
+  EXPECT_EQ(store.Securities(4).Name, "") << "the empty text is a security of its own";
 }
 
 TEST_F(StoreTest, ATransactionFiledTwiceUnderOneSecurityStandsTwice) {
-  File(1, "Acme");
-  store.AddSecPay("Acme");
+  store.TransCount = 1;
+  EXPECT_TRUE(store.AddSecPay("Acme")) << "a new security";
+  EXPECT_FALSE(store.AddSecPay("Acme")) << "a known one";
   EXPECT_EQ(store.Securities(1).Qty, 2);
   EXPECT_EQ(store.SecTrans(1, 1), 1);
   EXPECT_EQ(store.SecTrans(1, 2), 1);
-}
-
-TEST_F(StoreTest, TheFifteenthSecurityAppendsTheFirstGridRow) {
-  for (Count n = 1; n <= 14; ++n)
-    File(n, "S" + std::to_string(n));
-  EXPECT_EQ(host.CountOf("append row"), 0);
-  File(15, "S15");
-  EXPECT_EQ(host.CountOf("append row"), 1);
-  EXPECT_EQ(host.grid.size(), 15u);
-  EXPECT_EQ(host.Cell(14, 0), "S15");
 }
 
 TEST_F(StoreTest, TheFiveThousandAndFirstSecurityIsOutOfRange) {
@@ -75,8 +61,6 @@ TEST_F(StoreTest, TheFiveThousandAndFirstSecurityIsOutOfRange) {
   store.TransCount = 5000;
   EXPECT_EQ(KindOfFiling(store, "one too many"), ErrorKind::OutOfRange);
   EXPECT_EQ(store.SecPayCount, 5001);
-  EXPECT_EQ(host.panels["SecPay"], "Sec: 5000");
-  EXPECT_EQ(host.grid.size(), 5000u);
 }
 
 TEST_F(StoreTest, TheFiveThousandAndFirstFilingOfOneSecurityIsOutOfRange) {
@@ -88,15 +72,13 @@ TEST_F(StoreTest, TheFiveThousandAndFirstFilingOfOneSecurityIsOutOfRange) {
   EXPECT_EQ(store.Securities(1).Qty, 5001);
 }
 
-TEST_F(StoreTest, ResetEmptiesTablesGridAndPanelsButKeepsPaths) {
+TEST_F(StoreTest, ResetEmptiesTablesAndCountersButKeepsTheLogsPath) {
   for (Count n = 1; n <= 20; ++n) {
     File(n, "S" + std::to_string(n % 17));
     store.Transactions(n).Set(TransField::Memo, "memo");
   }
   store.LineCount = 99;
-  store.OutPath = "/out/";
   store.LogFileName = "/out/in.log";
-  host.calls.clear();
 
   store.ReInitializeStorage();
 
@@ -113,14 +95,7 @@ TEST_F(StoreTest, ResetEmptiesTablesGridAndPanelsButKeepsPaths) {
     EXPECT_EQ(store.Transactions(n).Get(TransField::Security), "");
     EXPECT_EQ(store.Transactions(n).Get(TransField::Memo), "");
   }
-  EXPECT_EQ(store.OutPath, "/out/");
   EXPECT_EQ(store.LogFileName, "/out/in.log");
-  EXPECT_EQ(host.grid, ScriptedHost().grid) << "14 empty rows";
-  EXPECT_EQ(host.panels["Lines"], "Lines:");
-  EXPECT_EQ(host.panels["Trans"], "Trans:");
-  EXPECT_EQ(host.panels["SecPay"], "Sec:");
-  EXPECT_EQ(host.panels["Sorted"], "QIF files:");
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"reset grid", "view log disabled", "pump"}));
 }
 
 TEST_F(StoreTest, TableIndexesOutsideOneToFiveThousandAreOutOfRange) {

@@ -4,8 +4,8 @@
 # example: the window at start, its About box, the file dialog, and the
 # window after a run, all reached by keyboard alone (Shift+Tab back to
 # About, Tab on to Input file, the file's name in the dialog, Tab on to
-# Run); in English, then in each translated language (German, French,
-# Spanish, Dutch). Then the window after a run with the desktop's font at 16
+# Run); in English, then in each translated language (locale/languages.txt).
+# Then the window after a run with the desktop's font at 16
 # points (as GTK's settings give it, through Qt's GTK platform theme).
 # Then the boxes of two runs that sort nothing: an export longer than the
 # window takes, and a bank export; the household appended a second time,
@@ -31,13 +31,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-# The languages' system locales, made where they are missing.
-full_locale() {
-  case $1 in
-    de) echo de_DE.UTF-8 ;; fr) echo fr_FR.UTF-8 ;; es) echo es_ES.UTF-8 ;; nl) echo nl_NL.UTF-8 ;;
-  esac
-}
-for language in en_US.UTF-8 $(for code in de fr es nl; do full_locale "$code"; done); do
+# The translated languages, "code locale" a line, and their system locales,
+# made where they are missing.
+languages=$(grep -v '^#' "$project/locale/languages.txt" | awk 'NF { print $1, $2 }')
+for language in en_US.UTF-8 $(echo "$languages" | awk '{ print $2 ".UTF-8" }'); do
   locale -a | grep -qix "${language/UTF-8/utf8}" || localedef -i "${language%.UTF-8}" -f UTF-8 "$language"
 done
 KX_BUILD_TARGETS="kxcorvane kxcorvane-cli" "$project/tools/setup.sh" "$project/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
@@ -126,9 +123,10 @@ session() {
 shoot() { import -frame -window "$window" "$out/$1"; echo "$out/$1"; }
 
 session en_US.UTF-8 ""
-for language in de fr es nl; do
-  session "$(full_locale "$language")" "-$language"
-done
+# The list on its own descriptor: a session's programs read standard input.
+while read -r code locale <&3; do
+  session "$locale.UTF-8" "-$code"
+done 3<<<"$languages"
 
 # The window after a run with the desktop's font at 16 points, as GTK's
 # settings give it through Qt's GTK platform theme. The input is named on

@@ -285,8 +285,8 @@ void frmCorvane::DescribeOutputPath(const QString& gone) {
 
 void frmCorvane::DescribeViewLog() {
   cmdViewLog->setAccessibleDescription(
-      viewLogCaption_ == "About" ? tr("Shows the program's name, version and description.")
-                                 : tr("Opens the last run's processing log in the text editor."));
+      viewLogOpensLog_ ? tr("Opens the last run's processing log in the text editor.")
+                       : tr("Shows the program's name, version and description."));
 }
 
 void frmCorvane::ShowFocusFromTheStart() { cmdBrowseInput->setFocus(); }
@@ -320,7 +320,7 @@ void frmCorvane::Form_Load() {
   txtOutputPath->setText(Dir1->Path());
   MSFlexGrid1->setColumnWidth(0, twips_.ToPixels(kGridColumnWidth));
   MSFlexGrid1->setColumnWidth(1, twips_.ToPixels(kGridColumnWidth));
-  MSFlexGrid1->SetRowCount(kGridRows);
+  MSFlexGrid1->SetRowCount(SecuritiesGrid::kShownRows);
   MSFlexGrid1->Refresh();
   MSFlexGrid1->resize(twips_.ToPixels(kGridWidth), MSFlexGrid1->height());
   autoPath_ = true;
@@ -387,27 +387,26 @@ void frmCorvane::Drive1_Change() { Dir1->SetPath(Drive1->CurrentFolder()); }
 void frmCorvane::cmdRun_Click() {
   if (!engine_.running())
     sincePump_.invalidate();
-  const std::optional<RunAccount> account = engine_.RunClicked();
+  const std::optional<RunAccount> account = engine_.RunClicked(RequestOfBoxes());
   if (!account)
     return;
-  MarkFiles(*account);
   RefreshProgress();
   StatusBar1->SetPanelToolTip(Panel::Trans, RunWords::WithoutSecurity(*account));
   if (account->nothingFound)
-    ShowNothingFound(*account->nothingFound);
+    ShowNothingFound(*account->nothingFound, account->request);
   if (account->cutShort)
-    ShowCutShort(*account->cutShort);
+    ShowCutShort(*account->cutShort, account->request);
   DropClicksMadeDuringRun();
 }
 
-// Each security whose file was not written, or that a file manager will
-// not show, says so in its row.
-void frmCorvane::MarkFiles(const RunAccount& account) {
-  for (const SecurityFileAccount& file : account.files) {
-    const QString note = RunWords::FileNote(file);
-    if (!note.isEmpty())
-      MSFlexGrid1->MarkRow(static_cast<int>(file.number - 1), note, file.Failed());
-  }
+// The run the boxes ask for as they stand; a click on Stop does not look
+// at it.
+RunRequest frmCorvane::RequestOfBoxes() const {
+  RunRequest request;
+  request.InputPath = PathBytes(txtInputFile->text());
+  request.OutPath = PathBytes(txtOutputPath->text());
+  request.Appending = OptAppend->isChecked();
+  return request;
 }
 
 // A click on the button while it read "Stop" but no events were let through
@@ -422,7 +421,7 @@ void frmCorvane::DropClicksMadeDuringRun() {
 }
 
 void frmCorvane::cmdViewLog_Click() {
-  if (viewLogCaption_ == "About") {
+  if (!viewLogOpensLog_) {
     desktop_.ShowAboutBox(this);
     return;
   }
@@ -454,15 +453,9 @@ bool frmCorvane::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-std::string frmCorvane::InputFileText() { return PathBytes(txtInputFile->text()); }
-
-std::string frmCorvane::OutputPathText() { return PathBytes(txtOutputPath->text()); }
-
-bool frmCorvane::AppendTicked() { return OptAppend->isChecked(); }
-
 // On screen the captions keep their Alt+R and Alt+S, in the desktop's
 // language.
-void frmCorvane::SetRunButton(RunButton button) {
+void frmCorvane::RunButtonChanged(RunButton button) {
   switch (button) {
   case RunButton::Run:
     cmdRun->setText(tr("&Run"));
@@ -473,25 +466,44 @@ void frmCorvane::SetRunButton(RunButton button) {
   }
 }
 
-void frmCorvane::SetViewLogCaption(std::string_view caption) {
-  viewLogCaption_.assign(caption);
-  cmdViewLog->setText(caption == "View Log" ? tr("View Log") : locale::DisplayText(caption));
+// From the first run on, the About button stands for the run's log.
+void frmCorvane::RunBegan() {
+  viewLogOpensLog_ = true;
+  cmdViewLog->setText(tr("View Log"));
   DescribeViewLog();
+  cmdViewLog->setEnabled(false);
 }
 
-void frmCorvane::SetViewLogEnabled(bool enabled) { cmdViewLog->setEnabled(enabled); }
-
-void frmCorvane::SetPanel(Panel panel, std::optional<Count> count) {
-  StatusBar1->SetPanel(panel, count);
+void frmCorvane::StorageCleared() {
+  MSFlexGrid1->Reset(SecuritiesGrid::kShownRows);
+  for (const Panel panel : kPanels)
+    StatusBar1->SetPanel(panel, std::nullopt);
 }
 
-void frmCorvane::SetCell(int row, int column, std::string_view text) {
-  MSFlexGrid1->SetCell(row, column, text);
+void frmCorvane::CounterChanged(Panel panel, Count count) { StatusBar1->SetPanel(panel, count); }
+
+// The grid shows its first rows empty; a run with more securities adds a
+// row for each.
+void frmCorvane::SecurityFound(Count number, std::string_view name) {
+  const int row = static_cast<int>(number - 1);
+  if (row >= MSFlexGrid1->RowCount())
+    MSFlexGrid1->AppendRow();
+  MSFlexGrid1->SetCell(row, 0, name);
 }
 
-void frmCorvane::AppendRow() { MSFlexGrid1->AppendRow(); }
+void frmCorvane::FileNamed(Count number, std::string_view fileName) {
+  MSFlexGrid1->SetCell(static_cast<int>(number - 1), 1, fileName);
+}
 
-void frmCorvane::ResetGrid() { MSFlexGrid1->Reset(kGridRows); }
+// Each security whose file was not written, or that a file manager will
+// not show, says so in its row.
+void frmCorvane::FileSettled(const SecurityFileAccount& file) {
+  const QString note = RunWords::FileNote(file);
+  if (!note.isEmpty())
+    MSFlexGrid1->MarkRow(static_cast<int>(file.number - 1), note, file.Failed());
+}
+
+void frmCorvane::LogReady() { cmdViewLog->setEnabled(true); }
 
 void frmCorvane::PumpEvents() {
   if (sincePump_.isValid() && sincePump_.elapsed() < kPumpIntervalMs)
@@ -510,15 +522,16 @@ void frmCorvane::WaitingOnInput() {
 
 // The box's text and title are the engine's own; below them the plain
 // words say which file it is about and what to do next.
-void frmCorvane::ShowMessage(const MessageReport& report) {
+void frmCorvane::ShowMessage(const MessageReport& report, const RunRequest& request) {
   RefreshProgress();
   desktop_.ShowMessage(this, {locale::DisplayText(report.text), report.icon, locale::DisplayText(report.title),
-                              PlainWords::WindowExplanation(report)});
+                              PlainWords::WindowExplanation(report, request)});
 }
 
 // Leaving them out is what a person gathering exports over several runs
 // wants; ending the run is what Esc does, and writes nothing.
-AlreadyThereAnswer frmCorvane::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) {
+AlreadyThereAnswer frmCorvane::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
+                                                           const RunRequest&) {
   RefreshProgress();
   const std::array answers = {AlreadyThereAnswer::LeaveOut, AlreadyThereAnswer::AppendAll,
                               AlreadyThereAnswer::EndRun};
@@ -529,15 +542,15 @@ AlreadyThereAnswer frmCorvane::AskAboutRecordsAlreadyThere(const AlreadyThereRep
   return answers.at(std::size_t(chosen));
 }
 
-void frmCorvane::ShowNothingFound(const NothingFoundReport& report) {
+void frmCorvane::ShowNothingFound(const NothingFoundReport& report, const RunRequest& request) {
   RefreshProgress();
-  desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::NothingFoundFact(report)),
+  desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::NothingFoundFact(report, request)),
                               MessageIcon::Information, QString::fromLatin1(kAppTitle),
                               PlainWords::NothingFoundExplanation(report)});
 }
 
-void frmCorvane::ShowCutShort(const CutShortReport& report) {
-  desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::CutShortFact(report)),
+void frmCorvane::ShowCutShort(const CutShortReport& report, const RunRequest& request) {
+  desktop_.ShowMessage(this, {PlainWords::Sentence(PlainWords::CutShortFact(report, request)),
                               MessageIcon::Information, QString::fromLatin1(kAppTitle),
                               PlainWords::CutShortExplanation()});
 }

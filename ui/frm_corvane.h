@@ -50,25 +50,21 @@ public:
   double LayoutScale() const { return layoutScale_; }
   /// Whether choosing an input file still moves the folder list.
   bool AutoPath() const { return autoPath_; }
-  Engine& engine() { return engine_; }
 
-  std::string InputFileText() override;
-  std::string OutputPathText() override;
-  bool AppendTicked() override;
-
-  void SetRunButton(RunButton button) override;
-  void SetViewLogCaption(std::string_view caption) override;
-  void SetViewLogEnabled(bool enabled) override;
-
-  void SetPanel(Panel panel, std::optional<Count> count) override;
-  void SetCell(int row, int column, std::string_view text) override;
-  void AppendRow() override;
-  void ResetGrid() override;
+  void RunButtonChanged(RunButton button) override;
+  void RunBegan() override;
+  void StorageCleared() override;
+  void CounterChanged(Panel panel, Count count) override;
+  void SecurityFound(Count number, std::string_view name) override;
+  void FileNamed(Count number, std::string_view fileName) override;
+  void FileSettled(const SecurityFileAccount& file) override;
+  void LogReady() override;
   void PumpEvents() override;
   void WaitingOnInput() override;
 
-  void ShowMessage(const MessageReport& report) override;
-  AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) override;
+  void ShowMessage(const MessageReport& report, const RunRequest& request) override;
+  AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
+                                                 const RunRequest& request) override;
   ClockReading Now() override;
 
 protected:
@@ -103,9 +99,9 @@ private:
   void cmdViewLog_Click();
   void cmdExit_Click();
 
-  void MarkFiles(const RunAccount& account);
-  void ShowNothingFound(const NothingFoundReport& report);
-  void ShowCutShort(const CutShortReport& report);
+  RunRequest RequestOfBoxes() const;
+  void ShowNothingFound(const NothingFoundReport& report, const RunRequest& request);
+  void ShowCutShort(const CutShortReport& report, const RunRequest& request);
   void RefreshProgress();
   void DropClicksMadeDuringRun();
   void TakeDrop(const QMimeData& data);
@@ -132,7 +128,8 @@ private:
 
   bool autoPath_ = false;
   QString dialogFileName_; ///< the file the open-file dialog last returned
-  std::string viewLogCaption_ = "About";
+  /// Whether About / View Log reads "View Log": from the first run on.
+  bool viewLogOpensLog_ = false;
   QElapsedTimer sincePump_;
   bool droppingRunClicks_ = false;
   Engine engine_{*this}; // last: it holds on to the window

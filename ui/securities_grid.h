@@ -22,6 +22,8 @@ class GridModel;
 class SecuritiesGrid : public QTableView {
 public:
   static constexpr int kColumns = 2;
+  /// Rows the grid has before a run adds any.
+  static constexpr int kShownRows = 14;
 
   explicit SecuritiesGrid(QWidget* parent);
 

@@ -1,4 +1,5 @@
 #include "cli_process.h"
+#include "plain_words.h"
 #include "file_size_limit.h"
 #include "run_fixture.h"
 #include "scratch_mount.h"
@@ -82,6 +83,13 @@ constexpr const char* kNoStandardInput =
 // What a note says of the input, and what to do next.
 std::string Note(const std::string& input, const std::string& fact, const std::string& advice) {
   return "kxcorvane-cli: " + input + ": " + fact + ". " + advice + "\n";
+}
+
+// The note the words make of the first message of a run over `input` into
+// `folder`, as the engine reports it.
+std::string NoteOfRun(const std::string& input, const std::string& folder) {
+  const auto [report, request] = FirstMessageOfRun(input, folder);
+  return locale::PlainWords::CompanionNote(report, request) + "\n";
 }
 
 const std::string kNameInput = "Name the QIF file to sort as INPUT.";
@@ -218,9 +226,7 @@ TEST_F(CliTest, OutputFolderIsTheFirstInputsFolderEvenWhenThatInputIsMissing) {
   const CliResult result = RunCli({"in/missing.qif", "in/a.qif"}, root_);
 
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, kMissingInput + Note("missing.qif", "the input " + root_ +
-                                                                "/in/missing.qif does not exist",
-                                                 kInputMoved));
+  EXPECT_EQ(result.err, kMissingInput + NoteOfRun(root_ + "/in/missing.qif", root_ + "/in"));
   EXPECT_EQ(ReadFile(dir_ / "in/AcmeFund.qif"), std::string("!Type:Invst\r\n") + kAcmeRecord);
   EXPECT_EQ(LogWithoutTimes(dir_ / "in/a.log"),
             LogOfFirstInput(root_ + "/in/a.qif", root_ + "/in"));
@@ -234,11 +240,9 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
     std::string out;
     std::string err;
   };
-  const std::string missingNote =
-      Note("missing.qif", "the input " + root_ + "/missing.qif does not exist", kInputMoved);
-  const std::string blockedNote =
-      Note("a.qif", "a folder stands where the security file " + root_ +
-                        "/blocked/AcmeFund.qif would go", kRenameFolder);
+  fs::create_directories(dir_ / "blocked/AcmeFund.qif");
+  const std::string missingNote = NoteOfRun(root_ + "/missing.qif", root_);
+  const std::string blockedNote = NoteOfRun(root_ + "/a.qif", root_ + "/blocked");
   const std::vector<Case> cases = {
       {"every run complete", {"a.qif"}, 0, "", ""},
       {"output folder given with '='", {"--output-dir=out", "a.qif"}, 0, "", ""},
@@ -249,7 +253,7 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
        std::string(kMissingInput) + "kxcorvane-cli: an empty INPUT names no input file\n"},
       {"output folder missing", {"--output-dir", "nowhere", "a.qif"}, 2, "",
        "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n" +
-           Note("a.qif", "the output folder " + root_ + "/nowhere does not exist", kOtherFolder)},
+           NoteOfRun(root_ + "/a.qif", root_ + "/nowhere")},
       // A folder stands where the Acme file would go.
       {"a security file fails", {"--output-dir", "blocked", "a.qif"}, 1, "",
        kBlockedAcme + blockedNote},
@@ -271,7 +275,6 @@ TEST_F(CliTest, ExitStatusAndMessagesTellHowTheRunsWent) {
       {"leaving out what files hold, without appending", {"--skip-duplicates", "a.qif"}, 2, "",
        std::string("kxcorvane-cli: option '--skip-duplicates' needs '--append'\n") + kTryHelp},
   };
-  fs::create_directories(dir_ / "blocked/AcmeFund.qif");
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -394,48 +397,30 @@ TEST_F(CliTest, HelpOrVersionThatCannotBeWrittenIsAFailure) {
 }
 
 // Every way an opening can fail, with the note that says which file or
-// folder it is about, since the box's own line names neither.
+// folder it is about, since the box's own line names neither: the words
+// the engine's report of the same failure makes (their sentences are the
+// words' own tests).
 TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
   struct Case {
     const char* what;
-    std::vector<std::string> args;
+    std::string input;  // below the test's folder
+    std::string output; // below it too; "" for none named, the input's own
     std::string box;
-    std::string note;
   };
   const std::string notFound = "KXCorvane: Error 53 File not found\nin OpenFiles module.\n";
   const std::string pathNotFound = "KXCorvane: Error 76 Path not found\nin OpenFiles module.\n";
   const std::vector<Case> cases = {
-      {"input is a folder", {"--output-dir", "out", "folder.qif"}, notFound,
-       Note("folder.qif", "the input " + root_ + "/folder.qif is a folder, not a file",
-            kNameInput)},
-      {"input's folder missing", {"--output-dir", "out", "nowhere/a.qif"}, pathNotFound,
-       Note("a.qif", "the input " + root_ + "/nowhere/a.qif does not exist: there is no folder " +
-                         root_ + "/nowhere", kNameInput)},
-      {"input under a file", {"--output-dir", "out", "a.qif/b.qif"}, pathNotFound,
-       Note("b.qif", "the input " + root_ + "/a.qif/b.qif does not exist: " + root_ +
-                         "/a.qif is not a folder", kNameInput)},
-      {"output folder and the one above it missing",
-       {"--output-dir", "nowhere/deeper", "a.qif"}, pathNotFound,
-       Note("a.qif", "the output folder " + root_ + "/nowhere/deeper does not exist",
-            kOtherFolder)},
-      {"output folder is a file", {"--output-dir", "a.qif", "a.qif"}, pathNotFound,
-       Note("a.qif", "the output folder " + root_ + "/a.qif is not a folder", kOtherFolder)},
-      {"output folder under a file", {"--output-dir", "a.qif/out", "a.qif"}, pathNotFound,
-       Note("a.qif", "the output folder " + root_ + "/a.qif/out does not exist: " + root_ +
-                         "/a.qif is not a folder", kOtherFolder)},
-      {"a folder where the log goes", {"--output-dir", "logfolder", "a.qif"}, notFound,
-       Note("a.qif", "a folder stands where the log " + root_ + "/logfolder/a.log would go",
-            kRenameFolder)},
-      {"read-only log", {"--output-dir", "readonly", "a.qif"},
-       "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n",
-       Note("a.qif", "the log " + root_ + "/readonly/a.log is not writable",
-            "Make the log writable, or name another output folder with --output-dir.")},
+      {"input is a folder", "folder.qif", "out", notFound},
+      {"input's folder missing", "nowhere/a.qif", "out", pathNotFound},
+      {"input under a file", "a.qif/b.qif", "out", pathNotFound},
+      {"output folder and the one above it missing", "a.qif", "nowhere/deeper", pathNotFound},
+      {"output folder is a file", "a.qif", "a.qif", pathNotFound},
+      {"output folder under a file", "a.qif", "a.qif/out", pathNotFound},
+      {"a folder where the log goes", "a.qif", "logfolder", notFound},
+      {"read-only log", "a.qif", "readonly",
+       "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n"},
       // The input x.log in the output folder would be its own log.
-      {"log is the input", {"x.log"},
-       "KXCorvane: Error 55 File already open\nin OpenFiles module.\n",
-       Note("x.log", "the log " + root_ + "/x.log is the input itself, which is never written to",
-            "A run's log is named after its input, up to the first dot, with \".log\". Name "
-            "another output folder with --output-dir, or rename the input.")},
+      {"log is the input", "x.log", "", "KXCorvane: Error 55 File already open\nin OpenFiles module.\n"},
   };
   fs::create_directory(dir_ / "folder.qif");
   fs::create_directories(dir_ / "logfolder/a.log");
@@ -446,9 +431,14 @@ TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const CliResult result = RunCli(c.args, root_);
+    const std::string output = c.output.empty() ? root_ : root_ + "/" + c.output;
+    const auto [report, request] = FirstMessageOfRun(root_ + "/" + c.input, output);
+    std::vector<std::string> args = {c.input};
+    if (!c.output.empty())
+      args.insert(args.begin(), {"--output-dir", c.output});
+    const CliResult result = RunCli(args, root_);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, c.box + c.note);
+    EXPECT_EQ(result.err, c.box + locale::PlainWords::CompanionNote(report, request) + "\n");
   }
   EXPECT_EQ(ReadFile(dir_ / "readonly/a.log"), "earlier runs\r\n");
   EXPECT_EQ(ReadFile(dir_ / "x.log"), kInput);
@@ -515,10 +505,7 @@ TEST_F(CliTest, AnOutputFolderThatCannotBeWrittenIsNamed) {
 
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "KXCorvane: Error 70 Access denied\nin OpenFiles module.\n" +
-                            Note("a.qif", "the output folder " + root_ +
-                                              "/locked is not writable, so the log " + root_ +
-                                              "/locked/a.log cannot be created",
-                                 kWritableFolder));
+                            NoteOfRun(root_ + "/a.qif", root_ + "/locked"));
 }
 
 TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
@@ -526,28 +513,19 @@ TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
     const char* what;
     std::vector<std::string> args;
     std::string box;
-    std::string note;
+    std::string input;  // as the engine is asked for it
+    std::string folder;
   };
   const std::vector<Case> cases = {
       {"read-only security file", {"--output-dir", "readonly", "a.qif"},
-       "KXCorvane: Error 70 Access denied\nin WriteQIF module.\n",
-       Note("a.qif", "the security file " + root_ + "/readonly/AcmeFund.qif is not writable",
-            "Make the file writable, or name another output folder with --output-dir.")},
+       "KXCorvane: Error 70 Access denied\nin WriteQIF module.\n", "a.qif", "readonly"},
       // An input named as its first security's file, in the output folder.
       {"security file is the input", {"self/AcmeFund.qif"},
-       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n",
-       Note("AcmeFund.qif", "the security file " + root_ +
-                                "/self/AcmeFund.qif is the input itself, which is never "
-                                "written to",
-            "Move the input out of the output folder, or name another output folder with "
-            "--output-dir.")},
+       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n", "self/AcmeFund.qif",
+       "self"},
       // A link in the output folder leads from the Acme file to the log.
       {"security file is the log", {"--output-dir", "linked", "a.qif"},
-       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n",
-       Note("a.qif", "the security file " + root_ +
-                         "/linked/AcmeFund.qif is the run's own log, which it never "
-                         "overwrites",
-            kOtherFolder)},
+       "KXCorvane: Error 55 File already open\nin WriteQIF module.\n", "a.qif", "linked"},
   };
   fs::create_directory(dir_ / "readonly");
   WriteFile(dir_ / "readonly/AcmeFund.qif", "kept\r\n");
@@ -561,7 +539,7 @@ TEST_F(CliTest, ASecurityFileThatCannotBeWrittenIsNamed) {
     SCOPED_TRACE(c.what);
     const CliResult result = RunCli(c.args, root_);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, c.box + c.note);
+    EXPECT_EQ(result.err, c.box + NoteOfRun(root_ + "/" + c.input, root_ + "/" + c.folder));
   }
   EXPECT_EQ(ReadFile(dir_ / "readonly/AcmeFund.qif"), "kept\r\n");
   EXPECT_EQ(ReadFile(dir_ / "self/AcmeFund.qif"), kInput);
@@ -575,41 +553,27 @@ TEST_F(CliTest, AnInputBeyondTheLimitsIsNamedWithTheLimitAndSortsWithoutThem) {
     const char* what;
     std::string input;
     std::string box;
-    std::string words;
     bool sortsWithoutLimits = true;
-    std::string advice = {};
   };
   const std::string overflow = "KX Corvane ReadInputFile: Error 6 Overflow in ReadInputFile.\n";
   const std::string outOfRange =
       "KX Corvane ReadInputFile: Error 9 Out of range in ReadInputFile.\n";
   const std::string input = root_ + "/big.qif";
   const std::vector<Case> cases = {
-      {"lines", Lines("", "x", 32768), overflow,
-       "the input " + input + " has more than 32,767 lines"},
-      {"transactions", Lines("!Type:Invst\r\n", "D1/2'99", 5001), outOfRange,
-       "the input " + input + " holds more than 5,000 investment transactions"},
-      {"securities", NumberedSecurities(5001), outOfRange,
-       "the input " + input + " holds more than 5,000 securities"},
+      {"lines", Lines("", "x", 32768), overflow},
+      {"transactions", Lines("!Type:Invst\r\n", "D1/2'99", 5001), outOfRange},
+      {"securities", NumberedSecurities(5001), outOfRange},
       {"filings of one security", Lines("!Type:Invst\r\nD1/2'99\r\n", "YAcme", 5001),
-       outOfRange, "a security in the input " + input + " is named in more than 5,000 "
-                                                        "transactions"},
+       outOfRange},
       {"a field before the first date", "!Type:Bank\r\n!Type:Invst\r\nYAcme\r\nD1/2'99\r\n",
-       outOfRange,
-       "line 3 of the input " + input + " holds an investment field before the first D "
-                                        "(date) line",
-       false,
-       "In an investment section every transaction begins with its D line. Correct the file, "
-       "or export it again, then run again."},
+       outOfRange, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile(dir_ / "big.qif", c.input);
     const CliResult result = RunCli({"--output-dir", "out", "big.qif"}, root_);
     EXPECT_EQ(result.status, 1);
-    const std::string noLimits = "To sort it past the window's limits, run: kxcorvane-cli "
-                                 "--no-limits --output-dir " + root_ + "/out " + input;
-    EXPECT_EQ(result.err, c.box + Note("big.qif", c.words + "; no security file was written",
-                                       c.advice.empty() ? noLimits : c.advice));
+    EXPECT_EQ(result.err, c.box + NoteOfRun(input, root_ + "/out"));
 
     fs::create_directory(dir_ / "unlimited");
     const CliResult unlimited = RunCli({"--no-limits", "--output-dir", "unlimited", "big.qif"}, root_);
@@ -649,10 +613,7 @@ TEST_F(CliTest, AnOutputStageThatStopsEarlySaysWhere) {
 
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "KX Corvane WriteOutput: Error 6 Overflowin WriteOutput.\n" +
-                            Note("huge.qif", "the output stage into " + root_ +
-                                                 "/out stopped before its end, so some "
-                                                 "securities may have no file",
-                                 "The log lists each security whose file was written."));
+                            NoteOfRun(root_ + "/huge.qif", root_ + "/out"));
 }
 
 TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
@@ -664,25 +625,22 @@ TEST_F(CliTest, AFullDiskIsNamedForTheLogAndForASecurityFile) {
   WriteFile(dir_ / "out/a.log", std::string(kRoom, 'x'));
   CliResult logResult;
   CliResult fileResult;
+  std::string logNote;
+  std::string fileNote;
   {
     FileSizeLimit full(kRoom);
     // The log has no room left.
+    logNote = NoteOfRun(root_ + "/a.qif", root_ + "/out");
     logResult = RunCli({"--output-dir", "out", "a.qif"}, root_);
     // Only the security file outgrows the room.
+    fileNote = NoteOfRun(root_ + "/big.qif", root_ + "/out");
     fileResult = RunCli({"--output-dir", "out", "big.qif"}, root_);
   }
 
   EXPECT_EQ(logResult.status, 1);
-  EXPECT_EQ(logResult.err,
-            "KX Corvane cmdRun: Error 61 Disk full in cmdRun.\n" +
-                Note("a.qif", "the log " + root_ + "/out/a.log could not be written: "
-                                                   "the disk is full", kMakeRoom));
+  EXPECT_EQ(logResult.err, "KX Corvane cmdRun: Error 61 Disk full in cmdRun.\n" + logNote);
   EXPECT_EQ(fileResult.status, 1);
-  EXPECT_EQ(fileResult.err,
-            "KXCorvane: Error 61 Disk full\nin WriteQIF module.\n" +
-                Note("big.qif", "the disk is full: the security file " + root_ +
-                                    "/out/BigFund.qif was not written and keeps what it "
-                                    "held before", kMakeRoom));
+  EXPECT_EQ(fileResult.err, "KXCorvane: Error 61 Disk full\nin WriteQIF module.\n" + fileNote);
   EXPECT_FALSE(fs::exists(dir_ / "out/BigFund.qif"));
 }
 

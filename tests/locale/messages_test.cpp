@@ -5,6 +5,7 @@
 #include "cli_process.h"
 #include "folder_list.h"
 #include "frm_corvane.h"
+#include "plain_words.h"
 #include "qt_text.h"
 #include "run_fixture.h"
 #include "file_size_limit.h"
@@ -22,6 +23,7 @@ namespace corvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using locale::PlainWords;
 
 // Two investment transactions, of Acme Fund and Beta Corp, after a bank one.
 constexpr const char* kInput = "!Type:Bank\r\nD1/1'99\r\nT100.00\r\n^\r\n"
@@ -32,8 +34,6 @@ constexpr const char* kInput = "!Type:Bank\r\nD1/1'99\r\nT100.00\r\n^\r\n"
 QString Sentence(const std::string& words) {
   return Q(words).left(1).toUpper() + Q(words).mid(1) + QLatin1Char('.');
 }
-
-std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // The text as a person reads it: the word joiners that keep quoted texts
 // whole on screen show nothing.
@@ -87,21 +87,25 @@ protected:
     return desktop.messages;
   }
 
+  // The engine's report of the failure is said in the row's words; the
+  // window shows what the words make of it below its box, and the
+  // companion on the line after the box's own.
   void ExpectBothSayTheSame(const Row& row) {
     SCOPED_TRACE(row.what);
     const std::vector<ScriptedDesktop::Message> boxes = WindowRun(row);
+    const auto [report, request] = FirstMessageOfRun(row.input, row.output);
+    EXPECT_EQ(PlainWords::Fact(report), Q(row.words));
+    EXPECT_TRUE(PlainWords::WindowExplanation(report, request).contains(Q(row.advice)));
+
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, Q(row.text));
     EXPECT_EQ(boxes[0].title, Q(row.title));
     EXPECT_EQ(boxes[0].icon, row.icon);
-    EXPECT_EQ(Read(boxes[0].explanation).section(QLatin1Char('\n'), 0, 0), Sentence(row.words));
-    EXPECT_TRUE(Read(boxes[0].explanation).contains(Q(row.advice)))
-        << boxes[0].explanation.toStdString();
+    EXPECT_EQ(boxes[0].explanation, PlainWords::WindowExplanation(report, request));
 
-    // The companion's note goes on with what to do next in a terminal.
     const CliResult companion = RunCli({"--output-dir", row.output, row.input}, root_);
-    EXPECT_TRUE(companion.err.starts_with(row.title + ": " + row.text + "\n" + "kxcorvane-cli: " +
-                                          Name(row.input) + ": " + row.words + ". "))
+    EXPECT_TRUE(companion.err.starts_with(row.title + ": " + row.text + "\n" +
+                                          PlainWords::CompanionNote(report, request) + "\n"))
         << companion.err;
   }
 
@@ -126,6 +130,15 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
   fs::create_directory(r + "/folder.qif");
   fs::create_directory(r + "/gone");
   WriteFile(r + "/x.log", kInput);
+  // Folders the window's folder list can open, made otherwise before its run.
+  fs::create_directories(r + "/away/deeper");
+  fs::create_directory(r + "/afile");
+  fs::create_directories(r + "/under/out");
+  fs::create_directory(r + "/rolog");
+  WriteFile(r + "/rolog/a.log", "earlier runs\r\n");
+  fs::create_directory(r + "/linked");
+  fs::create_symlink("a.log", r + "/linked/AcmeFund.qif");
+  fs::permissions(r + "/rolog/a.log", fs::perms::owner_read);
   fs::create_directories(r + "/logfolder/a.log");
   WriteFile(r + "/lines.qif", Lines("", "x", 32768));
   WriteFile(r + "/trans.qif", Lines("!Type:Invst\r\n", "D1/2'99", 5001));
@@ -151,6 +164,24 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
        "with Input file"},
       {"opening: the input is a folder", r + "/folder.qif", out_, kOpenNotFound, kAppTitle,
        MessageIcon::None, "the input " + r + "/folder.qif is a folder, not a file"},
+      {"opening: the input's path runs through a file", r + "/a.qif/b.qif", out_,
+       kOpenPathNotFound, kAppTitle, MessageIcon::None,
+       "the input " + r + "/a.qif/b.qif does not exist: " + r + "/a.qif is not a folder",
+       "with Input file"},
+      {"opening: the output folder and the one above it are missing", input_,
+       r + "/away/deeper", kOpenPathNotFound, kAppTitle, MessageIcon::None,
+       "the output folder " + r + "/away/deeper does not exist", kChooseFolder,
+       [&r] { fs::remove_all(r + "/away"); }},
+      {"opening: the output folder is a file", input_, r + "/afile", kOpenPathNotFound, kAppTitle,
+       MessageIcon::None, "the output folder " + r + "/afile is not a folder", kChooseFolder,
+       [&r] { fs::remove(r + "/afile"); WriteFile(r + "/afile", "x"); }},
+      {"opening: the output folder's path runs through a file", input_, r + "/under/out",
+       kOpenPathNotFound, kAppTitle, MessageIcon::None,
+       "the output folder " + r + "/under/out does not exist: " + r + "/under is not a folder",
+       kChooseFolder, [&r] { fs::remove_all(r + "/under"); WriteFile(r + "/under", "x"); }},
+      {"opening: a read-only log", input_, r + "/rolog",
+       "Error 70 Access denied\nin OpenFiles module.", kAppTitle, MessageIcon::None,
+       "the log " + r + "/rolog/a.log is not writable"},
       {"opening: the output folder went away after it was chosen", input_, r + "/gone",
        kOpenPathNotFound, kAppTitle, MessageIcon::None,
        "the output folder " + r + "/gone does not exist", kChooseFolder,
@@ -196,6 +227,11 @@ TEST_F(MessagesTest, EachFailureIsSaidInTheSameWordsByBothPrograms) {
        "Error 55 File already open\nin WriteQIF module.", kAppTitle, MessageIcon::None,
        "the security file " + r +
            "/self/AcmeFund.qif is the input itself, which is never written to"},
+      // A link in the output folder leads from the Acme file to the log.
+      {"security file: the run's own log", input_, r + "/linked",
+       "Error 55 File already open\nin WriteQIF module.", kAppTitle, MessageIcon::None,
+       "the security file " + r + "/linked/AcmeFund.qif is the run's own log, which it never "
+       "overwrites"},
       {"security file: a name longer than the file system takes", r + "/long.qif", out_,
        "Error 76 Path not found\nin WriteQIF module.", kAppTitle, MessageIcon::None,
        "the name of the security file " + out_ + "/" + longName +

@@ -15,47 +15,55 @@ namespace {
 
 using Subject = Cause::Subject;
 
+// A message, and the run it was shown in.
+struct Told {
+  MessageReport report;
+  RunRequest run;
+};
+
 struct Row {
   const char* what;
-  MessageReport report;
+  Told told;
   std::string window;    // below the box's own text
   std::string companion; // the line after the box's own text
 };
 
-MessageReport Report(RunStage stage, FileRole file, std::string path, ErrorKind kind,
-                     Cause cause = {}) {
+RunRequest RequestFor(const std::string& outputFolder = "/out", bool appending = false) {
+  RunRequest run;
+  run.InputPath = "/in/a.qif";
+  run.OutPath = outputFolder;
+  run.Appending = appending;
+  return run;
+}
+
+Told Report(RunStage stage, FileRole file, std::string path, ErrorKind kind, Cause cause = {}) {
   MessageReport report;
   report.stage = stage;
   report.file = file;
   report.path = std::move(path);
   report.kind = kind;
   report.cause = std::move(cause);
-  report.input = "/in/a.qif";
-  report.outputFolder = "/out";
-  return report;
+  return {report, RequestFor()};
 }
 
-MessageReport OverTheLines(const std::string& outputFolder, bool appending) {
-  MessageReport report = Report(RunStage::Reading, FileRole::Input, "/in/a.qif",
-                                ErrorKind::Overflow);
-  report.hit = {Ceiling::Lines, 32767};
-  report.line = 32768;
-  report.outputFolder = outputFolder;
-  report.appending = appending;
-  return report;
+Told OverTheLines(const std::string& outputFolder, bool appending) {
+  Told told = Report(RunStage::Reading, FileRole::Input, "/in/a.qif", ErrorKind::Overflow);
+  told.report.hit = {Ceiling::Lines, 32767};
+  told.report.line = 32768;
+  told.run = RequestFor(outputFolder, appending);
+  return told;
 }
 
-MessageReport WithoutDate(Count line) {
-  MessageReport report = Report(RunStage::Reading, FileRole::Input, "/in/a.qif",
-                                ErrorKind::OutOfRange);
-  report.line = line;
-  report.fieldWithoutDate = true;
-  return report;
+Told WithoutDate(Count line) {
+  Told told = Report(RunStage::Reading, FileRole::Input, "/in/a.qif", ErrorKind::OutOfRange);
+  told.report.line = line;
+  told.report.fieldWithoutDate = true;
+  return told;
 }
 
-MessageReport Further(MessageReport report, Count further) {
-  report.further = further;
-  return report;
+Told Further(Told told, Count further) {
+  told.report.further = further;
+  return told;
 }
 
 const std::string kAcme = "/out/AcmeCorp.qif";
@@ -220,9 +228,11 @@ TEST(PlainWordsTest, EachCauseIsToldAtEachStageWithWhatToDoNext) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     // On screen a quoted text is held whole by word joiners, which show nothing.
-    EXPECT_EQ(PlainWords::WindowExplanation(row.report).remove(QChar(0x2060)).toStdString(),
+    EXPECT_EQ(PlainWords::WindowExplanation(row.told.report, row.told.run)
+                  .remove(QChar(0x2060))
+                  .toStdString(),
               row.window);
-    EXPECT_EQ(PlainWords::CompanionNote(row.report), row.companion);
+    EXPECT_EQ(PlainWords::CompanionNote(row.told.report, row.told.run), row.companion);
   }
 }
 
@@ -239,8 +249,7 @@ RunAccount Account(std::vector<SecurityFileAccount> files) {
   RunAccount account;
   account.opened = true;
   account.reading = ReadingEnd::ToTheEnd;
-  account.input = "/in/a.qif";
-  account.outputFolder = "/out";
+  account.request = RequestFor();
   account.lines = 5;
   account.files = std::move(files);
   return account;
@@ -256,7 +265,7 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
   RunAccount failed = Account({});
   failed.reading = ReadingEnd::Failed;
   RunAccount bankOnly = Account({});
-  bankOnly.nothingFound = NothingFoundReport{"/in/a.qif", 5, "", 0};
+  bankOnly.nothingFound = NothingFoundReport{5, "", 0};
   RunAccount allThere = Account({File(1, "AcmeCorp.qif", FileOutcome::AlreadyHeld),
                                  File(2, "Beta.qif", FileOutcome::AlreadyHeld)});
   allThere.files[0].leftOut = 2;
@@ -295,7 +304,8 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
 TEST(PlainWordsTest, AFileNoteSaysWhyAFileWasNotWrittenOrIsHidden) {
   SecurityFileAccount failed = File(1, "AcmeCorp.qif", FileOutcome::NotWritten);
   failed.failure = Report(RunStage::SecurityFile, FileRole::SecurityFile, kAcme,
-                          ErrorKind::AccessDenied, {EACCES, Subject::Folder, "/out"});
+                          ErrorKind::AccessDenied, {EACCES, Subject::Folder, "/out"})
+                       .report;
   EXPECT_EQ(RunWords::FileNote(failed).toStdString(),
             "Not written: The output folder /out is not writable, so the security file " + kAcme +
                 " cannot be written.");
@@ -313,11 +323,13 @@ TEST(PlainWordsTest, AFileNoteSaysWhyAFileWasNotWrittenOrIsHidden) {
 
 // An export that ends inside a transaction, before its "^" line.
 TEST(PlainWordsTest, AnInputThatMayBeCutShortNamesItsLastLine) {
-  const CutShortReport report{"/in/a.qif", 12, "T1,2"};
-  EXPECT_EQ(PlainWords::Sentence(PlainWords::CutShortFact(report)).remove(QChar(0x2060)).toStdString(),
+  const CutShortReport report{12, "T1,2"};
+  EXPECT_EQ(PlainWords::Sentence(PlainWords::CutShortFact(report, RequestFor()))
+                .remove(QChar(0x2060))
+                .toStdString(),
             "The input /in/a.qif may have been cut short: its last transaction has no \"^\" line "
             "to end it, and the file ends at line 12, \"T1,2\".");
-  EXPECT_EQ(PlainWords::CompanionCutShortWarning(report),
+  EXPECT_EQ(PlainWords::CompanionCutShortWarning(report, RequestFor()),
             kNote + "warning: the input /in/a.qif may have been cut short: its last transaction "
                     "has no \"^\" line to end it, and the file ends at line 12, \"T1,2\"");
 }

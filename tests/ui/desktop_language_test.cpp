@@ -6,6 +6,7 @@
 #include "run_fixture.h"
 #include "scripted_desktop.h"
 #include "temp_dir.h"
+#include "translated_locales.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,8 +98,15 @@ protected:
   ScriptedDesktop desktop;
 };
 
-TEST_F(WindowLanguageTest, TheProgramIsTranslatedIntoGermanFrenchSpanishAndDutch) {
-  EXPECT_EQ(TranslatedLanguages(), QStringList({"de", "es", "fr", "nl"}));
+// Every language of the list is carried inside the program, and no other.
+TEST_F(WindowLanguageTest, TheProgramCarriesATranslationForEachListedLanguage) {
+  QStringList listed;
+  for (const char* name : kTranslatedLocales) {
+    listed.append(QLocale(QString::fromLatin1(name)).name().section(QLatin1Char('_'), 0, 0));
+    EXPECT_TRUE(DesktopLanguage(QLocale(QString::fromLatin1(name))).ProgramTranslated()) << name;
+  }
+  listed.sort();
+  EXPECT_EQ(TranslatedLanguages(), listed);
 }
 
 TEST_F(WindowLanguageTest, InAnEnglishOrUnknownLocaleEveryTextStaysAsWritten) {
@@ -157,7 +165,9 @@ QChar AccessKey(const QString& caption) {
 // Run and Stop are one button, never shown together; each shares the window
 // with Input file, Exit and Append.
 TEST_F(WindowLanguageTest, EveryAccessKeyIsUniqueInEveryLanguage) {
-  for (const char* name : {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+  std::vector<const char*> names = {"en_US"};
+  names.insert(names.end(), kTranslatedLocales.begin(), kTranslatedLocales.end());
+  for (const char* name : names) {
     SCOPED_TRACE(name);
     const DesktopLanguage language{QLocale(QString::fromLatin1(name))};
     const auto window = NewWindow();
@@ -206,7 +216,7 @@ TEST_F(WindowLanguageTest, TheWindowGrowsWithTheDesktopsFontAndKeepsItsProportio
   QApplication::setFont(desktopFont);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EachLanguageTest, ::testing::Values("de_DE", "fr_FR", "es_ES", "nl_NL"));
+INSTANTIATE_TEST_SUITE_P(Languages, EachLanguageTest, ::testing::ValuesIn(kTranslatedLocales));
 
 // A message box keeps the program's own text and title in every language;
 // the plain explanation below them follows the desktop, and stays as

@@ -236,7 +236,8 @@ TEST_F(WindowTest, TheDialogOpensInTheFolderOfTheFileChosenInAnEarlierStart) {
     ScriptedDesktop next;
     ui::frmCorvane again{next, start, {QStringLiteral("/")}};
     QTest::mouseClick(again.findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
-    EXPECT_EQ(Q(again.OutputPathText()), start) << "the folder list starts where it always did";
+    EXPECT_EQ(again.findChild<QLineEdit*>(QStringLiteral("txtOutputPath"))->text(), start)
+        << "the folder list starts where it always did";
     return next.dialogs.at(0).offered;
   };
   EXPECT_EQ(offeredAtNextStart(), Q(dir / "vol/data/q"));

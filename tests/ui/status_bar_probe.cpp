@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   const std::pair<Panel, corvane::Count> fullest[] = {
       {Panel::Lines, 32767}, {Panel::Trans, 5000}, {Panel::SecPay, 5000}, {Panel::Sorted, 5000}};
   for (const auto& [panel, count] : fullest)
-    window.SetPanel(panel, count);
+    window.CounterChanged(panel, count);
   window.WaitingOnInput(); // puts the texts on screen
   std::printf("%d %g\n", window.width(), window.devicePixelRatioF());
   for (const auto& [key, count] : fullest) {
