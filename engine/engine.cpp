@@ -58,15 +58,16 @@ void Engine::Run() {
     store_.ReInitializeStorage();
   Main::StopFlag = false;
 
+  account_.dryRun = dryRun_;
+  log_.Mute(dryRun_);
   if (!OpenFiles())
     return;
   account_.opened = true;
   log_.PrintLogHeader();
   const bool readToEnd = reader_.ReadInputFile();
-  if (readToEnd && AskAboutRecordsAlreadyThere() != AlreadyThereAnswer::EndRun) {
-    log_.WriteOutHeader();
-    writer_.WriteOutput(account_.answer == AlreadyThereAnswer::LeaveOut);
-  }
+  if (readToEnd && AskAboutReplacing() != ReplacingAnswer::EndRun &&
+      AskAboutRecordsAlreadyThere() != AlreadyThereAnswer::EndRun)
+    WriteOrForesee();
   log_.PrintSig();
   files_.CloseAll();
   host_.SetViewLogEnabled(true);
@@ -84,6 +85,33 @@ AlreadyThereAnswer Engine::AskAboutRecordsAlreadyThere() {
     return account_.answer;
   account_.answer = host_.AskAboutRecordsAlreadyThere(found);
   return account_.answer;
+}
+
+// A run that writes anew finds, before it writes, the records its files
+// hold that it would not write again, and asks before it replaces them.
+// Appending instead, the run goes on as one that appends.
+ReplacingAnswer Engine::AskAboutReplacing() {
+  if (store_.Appending)
+    return account_.replacing;
+  const ReplacingReport found = writer_.FindRecordsReplaced();
+  if (found.records == 0)
+    return account_.replacing;
+  account_.replacing = host_.AskAboutReplacing(found);
+  if (account_.replacing == ReplacingAnswer::AppendInstead) {
+    store_.Appending = true;
+    log_.WriteLine(ProcessLog::AppendingInsteadLine());
+  }
+  return account_.replacing;
+}
+
+void Engine::WriteOrForesee() {
+  const bool leaveOut = account_.answer == AlreadyThereAnswer::LeaveOut;
+  if (dryRun_) {
+    writer_.Foresee(leaveOut);
+    return;
+  }
+  log_.WriteOutHeader();
+  writer_.WriteOutput(leaveOut);
 }
 
 void Engine::ShowRunButton(RunButton button) {
@@ -170,6 +198,8 @@ bool Engine::OpenFiles() {
     files_.Open(kInputFile, store_.InputPath, OpenMode::Input);
     openedInput = true;
     logPath = Main::LogPathFor(store_.OutPath, store_.InputPath);
+    if (dryRun_)
+      return true;
     if (!LockOutputFolder()) {
       files_.Close(kInputFile);
       return false;

@@ -36,6 +36,12 @@ public:
   /// that arrives while a run is going on after its stop: runs never nest.
   std::optional<RunAccount> RunClicked();
 
+  /// While set, a run only says what it would do: it reads its input, asks
+  /// what a run asks, and tells in its account what it would do to each
+  /// security file, writing nothing, not even the log, and holding no
+  /// folder.
+  void SetDryRun(bool dryRun) { dryRun_ = dryRun; }
+
   /// Closes every file of the run, for a program that ends in the middle of
   /// one: the log and the input keep what was written to them so far, and
   /// an unfinished security file is abandoned, keeping what it held before.
@@ -51,6 +57,8 @@ private:
   bool OpenFiles();
   bool LockOutputFolder();
   AlreadyThereAnswer AskAboutRecordsAlreadyThere();
+  ReplacingAnswer AskAboutReplacing();
+  void WriteOrForesee();
   void ShowRunButton(RunButton button);
   void ReportRunError(const RunError& error);
   void TakeCounts();
@@ -66,6 +74,7 @@ private:
   FolderLock lock_;
   RunButton button_ = RunButton::Run;
   bool running_ = false;
+  bool dryRun_ = false;
 };
 
 } // namespace corvane

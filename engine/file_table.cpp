@@ -33,7 +33,7 @@ int FileTable::HolderOf(dev_t device, ino_t inode) const {
   return 0;
 }
 
-void FileTable::Open(int number, const std::string& path, OpenMode mode) {
+void FileTable::Open(int number, const std::string& path, OpenMode mode, OutputWatch* watch) {
   if (number < 1 || number > kFileCount)
     throw RunError(ErrorKind::InvalidArgument);
   if (IsOpen(number))
@@ -47,7 +47,7 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
     if (mode == OpenMode::Input)
       slots_[number].input.Open(path, heldOpen);
     else
-      slots_[number].output.Open(path, mode == OpenMode::Append, heldOpen);
+      slots_[number].output.Open(path, mode == OpenMode::Append, heldOpen, watch);
   } catch (RunError& error) {
     if (error.Kind() == ErrorKind::FileAlreadyOpen)
       error.SetHeldBy(holder);

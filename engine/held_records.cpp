@@ -40,4 +40,11 @@ bool HeldRecords::Meet(std::string_view record) {
   return true;
 }
 
+Count HeldRecords::Unmet() const {
+  Count unmet = 0;
+  for (const auto& [record, copies] : unmet_)
+    unmet += copies;
+  return unmet;
+}
+
 } // namespace corvane

@@ -40,6 +40,8 @@ public:
   /// holds it at least as many times as the run has met it so far, so that
   /// two identical records of one run stay two.
   bool Meet(std::string_view record);
+  /// The records the file holds that the run has not met.
+  Count Unmet() const;
 
 private:
   std::string content_;

@@ -4,6 +4,7 @@
 #include "folder_lock.h"
 #include "message_report.h"
 #include "progress_display.h"
+#include "records_replaced.h"
 
 #include <optional>
 
@@ -77,6 +78,14 @@ public:
   /// run always did, unless the host says otherwise: append them all.
   virtual AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport&) {
     return AlreadyThereAnswer::AppendAll;
+  }
+
+  /// Asked once, before a run that writes anew writes any security file,
+  /// when some of the files it would replace hold records it would not
+  /// write again. As a run always did, unless the host says otherwise:
+  /// replace them.
+  virtual ReplacingAnswer AskAboutReplacing(const ReplacingReport&) {
+    return ReplacingAnswer::Replace;
   }
 
   virtual ClockReading Now() = 0;

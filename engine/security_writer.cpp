@@ -73,6 +73,50 @@ AlreadyThereReport SecurityWriter::FindRecordsAlreadyThere() {
   return report;
 }
 
+// As FindRecordsAlreadyThere, one file at a time: what each file holds
+// that none of the run's records for it matches.
+ReplacingReport SecurityWriter::FindRecordsReplaced() {
+  ReplacingReport report;
+  report.folder = Main::FolderName(store_.OutPath);
+  notInRun_.clear();
+  for (const auto& [fileName, securities] : SecuritiesByFile()) {
+    const std::string path = store_.OutPath + fileName;
+    if (!Main::FileExists(path))
+      continue;
+    HeldRecords records(path);
+    for (const Count i : securities)
+      for (Count k = 1; k <= store_.Securities(i).Qty; ++k)
+        records.Meet(RecordText(store_.SecTrans(i, k)));
+    const Count notInRun = records.Unmet();
+    notInRun_[fileName] = notInRun;
+    if (notInRun == 0)
+      continue;
+    report.records += notInRun;
+    report.files.push_back({fileName, notInRun, 0});
+  }
+  return report;
+}
+
+void SecurityWriter::Foresee(bool leaveOutAlreadyThere) {
+  leaveOut_ = leaveOutAlreadyThere;
+  for (const auto& [fileName, securities] : SecuritiesByFile()) {
+    ForeseenFile file{fileName};
+    const bool exists = Main::FileExists(store_.OutPath + fileName);
+    file.change = !exists             ? ForeseenFile::Change::Created
+                  : store_.Appending ? ForeseenFile::Change::Appended
+                                     : ForeseenFile::Change::Replaced;
+    for (const Count i : securities) {
+      const Count qty = store_.Securities(i).Qty;
+      file.records += qty;
+      for (Count k = 1; k <= qty; ++k)
+        file.leftOut += LeftOut(i, k) ? 1 : 0;
+    }
+    if (file.change == ForeseenFile::Change::Replaced && notInRun_.contains(fileName))
+      file.notInRun = notInRun_.at(fileName);
+    account_.foreseen.push_back(std::move(file));
+  }
+}
+
 // Each file name the output stage will write, in the order of its first
 // security, with the securities it gathers.
 std::vector<std::pair<std::string, std::vector<Count>>> SecurityWriter::SecuritiesByFile() const {
@@ -112,6 +156,7 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
   filesWritten_ = 0;
   heldBack_.reset();
   files_.RemoveStrayReplacements(store_.OutPath);
+  journal_.Start(store_.OutPath, {store_.InputPath, log_.HeaderTime()});
   const Count count = store_.SecPayCount;
   // Every security is in the account, those the stage never reaches too.
   account_.files.resize(static_cast<std::size_t>(count));
@@ -133,10 +178,12 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
         log_.WriteLine(ProcessLog::LeftOutLine(leftOut, fileName));
     }
   } catch (...) {
+    journal_.Finish();
     ShowHeldBack();
     ReportStageError();
     return;
   }
+  journal_.Finish();
   ShowHeldBack();
 }
 
@@ -163,7 +210,8 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
     // Only a file that is there already is appended to: a missing one is
     // written as new, so that it only ever appears complete, header and all.
     const bool existed = append && Main::FileExists(file.path);
-    files_.Open(kFileNumber, file.path, existed ? OpenMode::Append : OpenMode::Output);
+    files_.Open(kFileNumber, file.path, existed ? OpenMode::Append : OpenMode::Output,
+                &journal_);
     if (!existed)
       files_.WriteLine(kFileNumber, "!Type:Invst");
     const SecPayRec& security = store_.Securities(Idx);

@@ -2,9 +2,12 @@
 
 #include "already_there.h"
 #include "message_report.h"
+#include "records_replaced.h"
 #include "run_limits.h"
+#include "take_back_journal.h"
 
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -34,10 +37,20 @@ public:
   /// holds. Remembered for WriteOutput.
   AlreadyThereReport FindRecordsAlreadyThere();
 
+  /// For a run that writes anew, before any file is written: the records
+  /// each existing security file holds that the run would not write again.
+  /// Remembered for Foresee.
+  ReplacingReport FindRecordsReplaced();
+
+  /// Names each security's file and says, in the run's account, what
+  /// WriteOutput would do to it, writing nothing.
+  void Foresee(bool leaveOutAlreadyThere);
+
   /// Names and writes every security's file and logs a line for each,
   /// leaving out the records found already there when asked to. Reports its
   /// own failures. First removes what unfinished runs left in the output
-  /// folder (see FileTable::RemoveStrayReplacements).
+  /// folder (see FileTable::RemoveStrayReplacements). Each file is
+  /// journaled before it is touched, so that the run can be taken back.
   void WriteOutput(bool leaveOutAlreadyThere = false);
 
   /// Writes the transactions of security `Idx` to `FileName` in the output
@@ -65,6 +78,10 @@ private:
   /// For each security, for each of its records, whether its file already
   /// holds it; empty when nothing was found.
   std::vector<std::vector<bool>> alreadyThere_;
+  /// For each file name a run writing anew would replace, the records it
+  /// holds that the run would not write.
+  std::unordered_map<std::string, Count> notInRun_;
+  TakeBackJournal journal_;
   bool leaveOut_ = false;
   /// The file names this run's output stage has written so far.
   std::unordered_set<std::string> written_;

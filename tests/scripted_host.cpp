@@ -59,6 +59,12 @@ AlreadyThereAnswer ScriptedHost::AskAboutRecordsAlreadyThere(const AlreadyThereR
   return alreadyThereAnswer;
 }
 
+ReplacingAnswer ScriptedHost::AskAboutReplacing(const ReplacingReport& report) {
+  calls.push_back("ask replacing");
+  replacing.push_back(report);
+  return replacingAnswer;
+}
+
 void ScriptedHost::ShowMessage(const MessageReport& report) {
   messages.push_back({report.text, report.icon, report.title});
   reports.push_back(report);

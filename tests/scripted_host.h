@@ -39,6 +39,7 @@ public:
 
   void ShowMessage(const MessageReport& report) override;
   AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) override;
+  ReplacingAnswer AskAboutReplacing(const ReplacingReport& report) override;
   ClockReading Now() override { return clock; }
 
   /// Grid cell text, or "" for a cell never written.
@@ -66,6 +67,9 @@ public:
   /// Every question about records already there, and the answer given.
   std::vector<AlreadyThereReport> alreadyThere;
   AlreadyThereAnswer alreadyThereAnswer = AlreadyThereAnswer::AppendAll;
+  /// Every question before replacing files, and the answer given.
+  std::vector<ReplacingReport> replacing;
+  ReplacingAnswer replacingAnswer = ReplacingAnswer::Replace;
   std::vector<std::string> calls;
 
   /// Runs inside every event pump, after it is recorded.
