@@ -29,7 +29,7 @@ std::string Repeat(int count, const std::string& line) {
 Contents ContentsOf(const fs::path& folder, bool withLogs = true) {
   Contents contents;
   for (const std::string& name : FilesIn(folder))
-    if ((withLogs || !name.ends_with(".log")) && name != ".kxcorvane-takeback")
+    if (withLogs || !name.ends_with(".log"))
       contents[name] = ReadFile((folder / name).string());
   return contents;
 }

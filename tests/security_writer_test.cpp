@@ -204,8 +204,7 @@ TEST_F(SecurityWriterTest, AFullDiskLeavesTheFileAsItWasAndGoesOn) {
     EXPECT_EQ(atMessage, old) << "already as before while the message shows";
     EXPECT_EQ(Output("BigFund.qif"), old) << "byte for byte as before, append " << append;
     EXPECT_EQ(testing::FilesIn(dir.path()),
-              (std::set<std::string>{"in.qif", "in.log", "BigFund.qif", "Small.qif",
-                                     ".kxcorvane-takeback"}))
+              (std::set<std::string>{"in.qif", "in.log", "BigFund.qif", "Small.qif"}))
         << "no replacement left behind";
     EXPECT_EQ(Output("Small.qif"), Qif({"!Type:Invst", "D601", "YSmall", "^"}));
     EXPECT_EQ(ResultLines(),
