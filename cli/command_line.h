@@ -6,7 +6,7 @@
 namespace corvane::cli {
 
 /// What the command line asks the companion to do.
-enum class Request { Run, Help, Version, UsageError };
+enum class Request { Run, TakeBack, Help, Version, UsageError };
 
 /// The command line, read: the request and, for a run, the window's values.
 struct CommandLine {
@@ -16,6 +16,8 @@ struct CommandLine {
   bool skipDuplicates = false;
   /// Runs without the ceilings on lines, transactions and securities.
   bool noLimits = false;
+  /// Says what each run would do to each security file, writing nothing.
+  bool dryRun = false;
   /// Absolute, without a trailing "/" unless it is the root "/".
   std::string outputDir;
   /// One run each, in order; absolute paths, and "" for "no input chosen".

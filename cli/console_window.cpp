@@ -4,6 +4,7 @@
 #include "plain_words.h"
 #include "run_words.h"
 #include "system_clock.h"
+#include "take_back_words.h"
 
 #include <cstdio>
 #include <utility>
@@ -25,16 +26,19 @@ std::string WithNewlines(std::string_view text) {
 } // namespace
 
 ConsoleWindow::ConsoleWindow(bool append, bool skipDuplicates, std::string outputDir,
-                             bool terminal, Limits limits)
+                             bool terminal, Limits limits, bool dryRun)
     : outputDir_(std::move(outputDir)), append_(append), skipDuplicates_(skipDuplicates),
-      progress_(terminal),
-      engine_(*this, limits) {}
+      dryRun_(dryRun), progress_(terminal), engine_(*this, limits) {
+  engine_.SetDryRun(dryRun);
+}
 
 RunOutcome ConsoleWindow::Run(std::string inputFile) {
   inputFile_ = std::move(inputFile);
   progress_.Reset();
   const std::optional<RunAccount> account = engine_.RunClicked();
   progress_.Finish(locale::RunWords::CompanionSummary(*account));
+  for (const ForeseenFile& file : account->foreseen)
+    std::puts(locale::TakeBackWords::CompanionForeseen(inputFile_, file).c_str());
   if (account->nothingFound)
     PutError(locale::PlainWords::CompanionWarning(*account->nothingFound));
   return OutcomeOf(*account);
@@ -73,9 +77,21 @@ void ConsoleWindow::ShowMessage(const MessageReport& report) {
 AlreadyThereAnswer ConsoleWindow::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) {
   if (skipDuplicates_)
     return AlreadyThereAnswer::LeaveOut;
+  if (dryRun_)
+    return AlreadyThereAnswer::AppendAll;
   progress_.Clear();
   PutError(locale::RunWords::CompanionAlreadyThereWarning(inputFile_, report));
   return AlreadyThereAnswer::AppendAll;
+}
+
+// Scripts rely on a run writing anew as asked; what it replaces is never
+// replaced silently, and a dry run tells it file by file instead.
+ReplacingAnswer ConsoleWindow::AskAboutReplacing(const ReplacingReport& report) {
+  if (dryRun_)
+    return ReplacingAnswer::Replace;
+  progress_.Clear();
+  PutError(locale::TakeBackWords::CompanionReplacingWarning(inputFile_, report));
+  return ReplacingAnswer::Replace;
 }
 
 // Another run writes into the folder: this one waits its turn, and Ctrl-C

@@ -17,7 +17,7 @@ namespace corvane::cli {
 class ConsoleWindow : public Host {
 public:
   ConsoleWindow(bool append, bool skipDuplicates, std::string outputDir, bool terminal,
-                Limits limits);
+                Limits limits, bool dryRun = false);
 
   /// One click on Run with `inputFile` in the input file box.
   RunOutcome Run(std::string inputFile);
@@ -40,6 +40,7 @@ public:
 
   void ShowMessage(const MessageReport& report) override;
   AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) override;
+  ReplacingAnswer AskAboutReplacing(const ReplacingReport& report) override;
   bool WaitForFolder(const LockHolder& holder, bool first) override;
   ClockReading Now() override;
 
@@ -51,6 +52,7 @@ private:
   std::string outputDir_;
   bool append_;
   bool skipDuplicates_;
+  bool dryRun_;
   ProgressLine progress_;
   Engine engine_; // last: it holds on to everything above
 };

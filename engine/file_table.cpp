@@ -3,6 +3,7 @@
 #include "run_error.h"
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace corvane {
 
@@ -22,6 +23,11 @@ LineReader& FileTable::InputSlot(int number) {
 bool FileTable::IsOpen(int number) const {
   return number >= 1 && number <= kFileCount &&
          (slots_[number].input.IsOpen() || slots_[number].output.IsOpen());
+}
+
+bool FileTable::HoldsOpen(const std::string& path) const {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && HolderOf(info.st_dev, info.st_ino) != 0;
 }
 
 int FileTable::HolderOf(dev_t device, ino_t inode) const {

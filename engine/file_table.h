@@ -43,6 +43,8 @@ public:
   /// each change before it is made (see OutputWatch).
   void Open(int number, const std::string& path, OpenMode mode, OutputWatch* watch = nullptr);
   bool IsOpen(int number) const;
+  /// Whether the table holds the file `path` names open, by any name.
+  bool HoldsOpen(const std::string& path) const;
 
   /// True when nothing is left after the last line read, or when the wait
   /// handler gave up waiting for more.

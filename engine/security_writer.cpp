@@ -81,7 +81,8 @@ ReplacingReport SecurityWriter::FindRecordsReplaced() {
   notInRun_.clear();
   for (const auto& [fileName, securities] : SecuritiesByFile()) {
     const std::string path = store_.OutPath + fileName;
-    if (!Main::FileExists(path))
+    // The input itself is never written, so nothing in it is replaced.
+    if (!Main::FileExists(path) || files_.HoldsOpen(path))
       continue;
     HeldRecords records(path);
     for (const Count i : securities)
