@@ -240,6 +240,15 @@ Count TakeBackAccount::CountOf(FileFate fate) const {
                                           [fate](const TakenBackFile& file) { return file.fate == fate; }));
 }
 
+bool CanTakeBack(const std::string& folder) {
+  try {
+    const std::optional<Journal> journal = ReadJournal(folder);
+    return journal && !journal->entries.empty();
+  } catch (const RunError&) {
+    return true;
+  }
+}
+
 TakeBackAccount ForeseeTakeBack(const std::string& folder) {
   TakeBackAccount account;
   const std::optional<Journal> journal = Begin(folder, account);

@@ -54,6 +54,11 @@ struct TakeBackAccount {
   Count CountOf(FileFate fate) const;
 };
 
+/// Whether `folder` has a run to take back, as far as can be told without
+/// looking at its files: also when what takes it back cannot be read, so
+/// that trying says why.
+bool CanTakeBack(const std::string& folder);
+
 /// What taking back the last run into `folder` would do now, changing
 /// nothing.
 TakeBackAccount ForeseeTakeBack(const std::string& folder);

@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "host.h"
+#include "take_back.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,7 @@ public:
 
   void ShowMessage(const MessageReport& report) override;
   AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report) override;
+  ReplacingAnswer AskAboutReplacing(const ReplacingReport& report) override;
   ClockReading Now() override;
 
 protected:
@@ -100,6 +102,9 @@ private:
   void cmdRun_Click();
   void cmdViewLog_Click();
   void cmdExit_Click();
+  void cmdUndo_Click();
+  void EnableUndo();
+  void MarkTakenBack(const TakeBackAccount& account);
 
   void MarkFiles(const RunAccount& account);
   void ShowNothingFound(const NothingFoundReport& report);
@@ -126,6 +131,7 @@ private:
   QLabel* Label2 = nullptr;
   QPushButton* cmdViewLog = nullptr;
   QCheckBox* OptAppend = nullptr;
+  QPushButton* cmdUndo = nullptr;
 
   bool autoPath_ = false;
   QString dialogFileName_; ///< the file the open-file dialog last returned
