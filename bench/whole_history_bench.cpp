@@ -3,15 +3,20 @@
 // peak memory against the input's size, and how both grow with the input.
 // Then the largest appended a second time into the folder of its first run,
 // where every record is already there, beside appending it into an empty
-// folder: what finding the records already there costs.
+// folder: what finding the records already there costs. Last, what keeping
+// each run's way back costs: the largest written anew into an empty folder,
+// written anew over the folder of its first run and appended to it, each
+// beside a companion built without the way back when one is named, and the
+// take-back of the run written anew over the folder.
 // Prints figures; asserts nothing.
 //
-//   kxcorvane-history-bench [--cli PATH] [--runs N]
+//   kxcorvane-history-bench [--cli PATH] [--runs N] [--baseline-cli PATH]
 
 #include "awk_floor.h"
 #include "measure.h"
 #include "whole_history_input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +110,82 @@ void AppendAgain(const Options& options, const fs::path& work) {
   fs::remove_all(earlier);
 }
 
+// One run of `cli` with `args` into a copy of `before` (an empty folder when
+// it is ""), made anew for each run; then, when `undo`, its take-back.
+struct WayBackFigures {
+  double ms = 0, peakMB = 0, undoMs = 0;
+};
+
+WayBackFigures MeasureRun(const Options& options, const std::string& cli, const fs::path& work,
+                          const fs::path& before, const std::vector<std::string>& args,
+                          bool undo) {
+  std::vector<double> times, undoTimes;
+  long peakKiB = 0;
+  const fs::path out = work / "wayback";
+  for (int run = 0; run < options.runs; ++run) {
+    fs::remove_all(out);
+    if (before.empty())
+      fs::create_directories(out);
+    else
+      fs::copy(before, out);
+    std::vector<std::string> argv = {cli, "--no-limits"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    argv.insert(argv.end(), {"--output-dir", out.string()});
+    argv.push_back((work / "history.qif").string());
+    const ChildResult c = RunChild(argv);
+    if (c.status != 0)
+      std::fprintf(stderr, "kxcorvane-cli exited with status %d\n", c.status);
+    times.push_back(c.seconds * 1000);
+    peakKiB = std::max(peakKiB, c.peakKiB);
+    if (!undo)
+      continue;
+    const ChildResult u = RunChild({cli, "--undo", "--output-dir", out.string()});
+    if (u.status != 0)
+      std::fprintf(stderr, "kxcorvane-cli --undo exited with status %d\n", u.status);
+    undoTimes.push_back(u.seconds * 1000);
+  }
+  fs::remove_all(out);
+  return {Median(times), peakKiB / 1024.0, undoTimes.empty() ? 0 : Median(undoTimes)};
+}
+
+void WayBack(const Options& options, const fs::path& work) {
+  const WholeHistory history = WholeHistoryInput(kSizes[std::size(kSizes) - 1]);
+  std::ofstream(work / "history.qif", std::ios::binary) << history.text;
+  const fs::path earlier = work / "earlier";
+  fs::create_directories(earlier);
+  RunChild({options.cli, "--no-limits", "--output-dir", earlier.string(),
+            (work / "history.qif").string()});
+  fs::remove_all(earlier / ".kxcorvane-takeback");
+
+  struct Row {
+    const char* what;
+    fs::path before;
+    std::vector<std::string> args;
+  };
+  const Row rows[] = {{"anew into an empty folder", "", {}},
+                      {"anew over the folder of its first run", earlier, {}},
+                      {"appended to the folder of its first run", earlier, {"--append"}}};
+  std::printf("\nThe %d-line export with its way back kept (median of %d runs)\n", history.lines,
+              options.runs);
+  std::printf("  %-40s %9s %8s %9s %8s %6s %8s %9s\n", "", "with ms", "peak MB", "without",
+              "peak MB", "ratio", "+MB", "undo ms");
+  for (const Row& row : rows) {
+    const WayBackFigures with = MeasureRun(options, options.cli, work, row.before, row.args, true);
+    if (options.baselineCli.empty()) {
+      std::printf("  %-40s %9.1f %8.1f %9s %8s %6s %8s %9.1f\n", row.what, with.ms, with.peakMB,
+                  "-", "-", "-", "-", with.undoMs);
+      continue;
+    }
+    const WayBackFigures without =
+        MeasureRun(options, options.baselineCli, work, row.before, row.args, false);
+    std::printf("  %-40s %9.1f %8.1f %9.1f %8.1f %6.2f %8.1f %9.1f\n", row.what, with.ms,
+                with.peakMB, without.ms, without.peakMB, with.ms / without.ms,
+                with.peakMB - without.peakMB, with.undoMs);
+  }
+  std::printf("  targets: ratio <= 1.1, +MB <= 4\n");
+  fs::remove_all(earlier);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -131,6 +212,7 @@ int main(int argc, char** argv) {
   }
   std::printf("  targets: ratio <= 0.5, peak <= 3 x input, ms/100k about constant\n");
   AppendAgain(options, work);
+  WayBack(options, work);
   fs::remove_all(work);
   return 0;
 }
