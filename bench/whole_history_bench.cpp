@@ -18,10 +18,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -110,42 +112,82 @@ void AppendAgain(const Options& options, const fs::path& work) {
   fs::remove_all(earlier);
 }
 
-// One run of `cli` with `args` into a copy of `before` (an empty folder when
-// it is ""), made anew for each run; then, when `undo`, its take-back.
+// Puts the files of `folder` on disk, as those of a folder gathered long
+// since are; only these, so that other programs' writing is not waited for.
+void PutOnDisk(const fs::path& folder) {
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file())
+      continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fsync(fd);
+      ::close(fd);
+    }
+  }
+}
+
+// A run of `cli` with `args` into a copy of `before` (an empty folder when
+// it is ""), made anew; then, when `undo`, its take-back.
+struct OneRun {
+  double ms = 0, undoMs = 0;
+  long peakKiB = 0;
+};
+
+OneRun RunOnce(const std::string& cli, const fs::path& work, const fs::path& before,
+               const std::vector<std::string>& args, bool undo) {
+  const fs::path out = work / "wayback";
+  fs::remove_all(out);
+  if (before.empty())
+    fs::create_directories(out);
+  else
+    fs::copy(before, out);
+  // A gathered folder's files are on disk long since; a copy just made is
+  // not, and replacing a file by renaming makes the file system write the
+  // new one first, which would be timed as the run's.
+  PutOnDisk(out);
+  std::vector<std::string> argv = {cli, "--no-limits"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  argv.insert(argv.end(), {"--output-dir", out.string(), (work / "history.qif").string()});
+  const ChildResult c = RunChild(argv);
+  if (c.status != 0)
+    std::fprintf(stderr, "kxcorvane-cli exited with status %d\n", c.status);
+  OneRun result{c.seconds * 1000, 0, c.peakKiB};
+  if (undo) {
+    PutOnDisk(out); // taken back later, as a person does
+    const ChildResult u = RunChild({cli, "--undo", "--output-dir", out.string()});
+    if (u.status != 0)
+      std::fprintf(stderr, "kxcorvane-cli --undo exited with status %d\n", u.status);
+    result.undoMs = u.seconds * 1000;
+  }
+  fs::remove_all(out);
+  return result;
+}
+
 struct WayBackFigures {
   double ms = 0, peakMB = 0, undoMs = 0;
 };
 
-WayBackFigures MeasureRun(const Options& options, const std::string& cli, const fs::path& work,
-                          const fs::path& before, const std::vector<std::string>& args,
-                          bool undo) {
-  std::vector<double> times, undoTimes;
-  long peakKiB = 0;
-  const fs::path out = work / "wayback";
+// The runs with the way back and without it take turns, so that the
+// shared machine's changing speed weighs on both alike.
+std::pair<WayBackFigures, WayBackFigures> MeasureBoth(const Options& options,
+                                                      const fs::path& work,
+                                                      const fs::path& before,
+                                                      const std::vector<std::string>& args) {
+  std::vector<double> with, withUndo, without;
+  long withPeak = 0, withoutPeak = 0;
   for (int run = 0; run < options.runs; ++run) {
-    fs::remove_all(out);
-    if (before.empty())
-      fs::create_directories(out);
-    else
-      fs::copy(before, out);
-    std::vector<std::string> argv = {cli, "--no-limits"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    argv.insert(argv.end(), {"--output-dir", out.string()});
-    argv.push_back((work / "history.qif").string());
-    const ChildResult c = RunChild(argv);
-    if (c.status != 0)
-      std::fprintf(stderr, "kxcorvane-cli exited with status %d\n", c.status);
-    times.push_back(c.seconds * 1000);
-    peakKiB = std::max(peakKiB, c.peakKiB);
-    if (!undo)
+    const OneRun w = RunOnce(options.cli, work, before, args, true);
+    with.push_back(w.ms);
+    withUndo.push_back(w.undoMs);
+    withPeak = std::max(withPeak, w.peakKiB);
+    if (options.baselineCli.empty())
       continue;
-    const ChildResult u = RunChild({cli, "--undo", "--output-dir", out.string()});
-    if (u.status != 0)
-      std::fprintf(stderr, "kxcorvane-cli --undo exited with status %d\n", u.status);
-    undoTimes.push_back(u.seconds * 1000);
+    const OneRun o = RunOnce(options.baselineCli, work, before, args, false);
+    without.push_back(o.ms);
+    withoutPeak = std::max(withoutPeak, o.peakKiB);
   }
-  fs::remove_all(out);
-  return {Median(times), peakKiB / 1024.0, undoTimes.empty() ? 0 : Median(undoTimes)};
+  return {{Median(with), withPeak / 1024.0, Median(withUndo)},
+          {without.empty() ? 0 : Median(without), withoutPeak / 1024.0, 0}};
 }
 
 void WayBack(const Options& options, const fs::path& work) {
@@ -170,14 +212,12 @@ void WayBack(const Options& options, const fs::path& work) {
   std::printf("  %-40s %9s %8s %9s %8s %6s %8s %9s\n", "", "with ms", "peak MB", "without",
               "peak MB", "ratio", "+MB", "undo ms");
   for (const Row& row : rows) {
-    const WayBackFigures with = MeasureRun(options, options.cli, work, row.before, row.args, true);
+    const auto [with, without] = MeasureBoth(options, work, row.before, row.args);
     if (options.baselineCli.empty()) {
       std::printf("  %-40s %9.1f %8.1f %9s %8s %6s %8s %9.1f\n", row.what, with.ms, with.peakMB,
                   "-", "-", "-", "-", with.undoMs);
       continue;
     }
-    const WayBackFigures without =
-        MeasureRun(options, options.baselineCli, work, row.before, row.args, false);
     std::printf("  %-40s %9.1f %8.1f %9.1f %8.1f %6.2f %8.1f %9.1f\n", row.what, with.ms,
                 with.peakMB, without.ms, without.peakMB, with.ms / without.ms,
                 with.peakMB - without.peakMB, with.undoMs);

@@ -190,7 +190,7 @@ std::optional<Journal> Begin(const std::string& folder, TakeBackAccount& account
 
 // Each change, the last first, so that a file touched twice goes back
 // through the state between them.
-void TakeBackEach(const Journal& journal, const std::string& takeBackEntry, bool act,
+void TakeBackEach(const Journal& journal, const std::string& takeBackEntry,
                   TakeBackAccount& account) {
   const std::vector<std::size_t> rowOf = FileRows(journal, account);
   for (std::size_t at = journal.entries.size(); at-- > 0;) {
@@ -200,16 +200,31 @@ void TakeBackEach(const Journal& journal, const std::string& takeBackEntry, bool
       continue;
     try {
       const FileFate fate = Judge(entry, takeBackEntry);
-      if (act && (fate == FileFate::Restored || fate == FileFate::Removed))
+      if (fate == FileFate::Restored || fate == FileFate::Removed)
         Undo(entry, takeBackEntry);
       file.fate = Stronger(file.fate, fate);
-      // Foreseen, a change before the last of its file is judged as if the
-      // later ones were taken back.
-      if (!act && !Settled(fate))
-        file.fate = Stronger(file.fate, file.change == JournalEntry::Change::Created
-                                            ? FileFate::Removed
-                                            : (fate == FileFate::AsBefore ? file.fate
-                                                                          : FileFate::Restored));
+    } catch (const RunError& error) {
+      file.fate = FileFate::NotRestored;
+      file.failure = error;
+    }
+  }
+}
+
+// Foreseen, each file is judged by its last change alone: the earlier ones
+// meet the file only once the later ones are taken back.
+void ForeseeEach(const Journal& journal, const std::string& takeBackEntry,
+                 TakeBackAccount& account) {
+  const std::vector<std::size_t> rowOf = FileRows(journal, account);
+  std::vector<bool> judged(account.files.size());
+  for (std::size_t at = journal.entries.size(); at-- > 0;) {
+    if (judged[rowOf[at]])
+      continue;
+    judged[rowOf[at]] = true;
+    TakenBackFile& file = account.files[rowOf[at]];
+    try {
+      const FileFate fate = Judge(journal.entries[at], takeBackEntry);
+      const bool created = file.change == JournalEntry::Change::Created;
+      file.fate = created && fate == FileFate::Restored ? FileFate::Removed : fate;
     } catch (const RunError& error) {
       file.fate = FileFate::NotRestored;
       file.failure = error;
@@ -253,7 +268,7 @@ TakeBackAccount ForeseeTakeBack(const std::string& folder) {
   TakeBackAccount account;
   const std::optional<Journal> journal = Begin(folder, account);
   if (journal)
-    TakeBackEach(*journal, TakeBackEntryOf(folder), false, account);
+    ForeseeEach(*journal, TakeBackEntryOf(folder), account);
   return account;
 }
 
@@ -269,7 +284,7 @@ TakeBackAccount TakeBackLastRun(const std::string& folder, const ClockReading& n
   const std::optional<Journal> journal = Begin(folder, account);
   if (!journal)
     return account;
-  TakeBackEach(*journal, TakeBackEntryOf(folder), true, account);
+  TakeBackEach(*journal, TakeBackEntryOf(folder), account);
   WriteLogLine(folder, account, now);
   RemoveJournal(folder);
   return account;

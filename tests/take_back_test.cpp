@@ -103,9 +103,15 @@ TEST_F(TakeBackTest, EachRunGoesBackWhole) {
     ASSERT_TRUE(run.messages.empty());
     ASSERT_NE(SecurityFiles(), c.before);
     const std::string logAfterRun = Output("in.log");
+    const Folder afterRun = SecurityFiles();
+    const TakeBackAccount foreseen = ForeseeTakeBack(dir.path().string());
+    EXPECT_EQ(SecurityFiles(), afterRun) << "foreseeing changes nothing";
 
     const TakeBackAccount back = TakeBack();
     EXPECT_EQ(back.outcome, TakeBackAccount::Outcome::Done);
+    ASSERT_EQ(foreseen.files.size(), back.files.size());
+    for (std::size_t at = 0; at < back.files.size(); ++at)
+      EXPECT_EQ(foreseen.files[at].fate, back.files[at].fate) << back.files[at].path;
     EXPECT_EQ(SecurityFiles(), c.before);
     ASSERT_FALSE(back.files.empty());
     EXPECT_EQ(back.files[0].path, dir / "Acme.qif");
