@@ -34,8 +34,6 @@ Options ParseOptions(int argc, char** argv, std::string defaultCli) {
     const std::string option = argv[i];
     if (option == "--cli")
       options.cli = argv[i + 1];
-    else if (option == "--baseline-cli")
-      options.baselineCli = argv[i + 1];
     else if (option == "--runs")
       options.runs = std::max(1, std::atoi(argv[i + 1]));
   }

@@ -19,9 +19,6 @@ ChildResult RunChild(const std::vector<std::string>& argv);
 struct Options {
   std::string cli;
   int runs = 7;
-  /// `--baseline-cli PATH`: a companion built without the way back, to
-  /// compare with; "" for none.
-  std::string baselineCli = {};
 };
 Options ParseOptions(int argc, char** argv, std::string defaultCli);
 

@@ -112,6 +112,14 @@ void AppendAgain(const Options& options, const fs::path& work) {
   fs::remove_all(earlier);
 }
 
+// The companion named by `--baseline-cli PATH`, or "".
+std::string BaselineCli(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--baseline-cli")
+      return argv[i + 1];
+  return {};
+}
+
 // Puts the files of `folder` on disk, as those of a folder gathered long
 // since are; only these, so that other programs' writing is not waited for.
 void PutOnDisk(const fs::path& folder) {
@@ -170,6 +178,7 @@ struct WayBackFigures {
 // The runs with the way back and without it take turns, so that the
 // shared machine's changing speed weighs on both alike.
 std::pair<WayBackFigures, WayBackFigures> MeasureBoth(const Options& options,
+                                                      const std::string& baselineCli,
                                                       const fs::path& work,
                                                       const fs::path& before,
                                                       const std::vector<std::string>& args) {
@@ -180,9 +189,9 @@ std::pair<WayBackFigures, WayBackFigures> MeasureBoth(const Options& options,
     with.push_back(w.ms);
     withUndo.push_back(w.undoMs);
     withPeak = std::max(withPeak, w.peakKiB);
-    if (options.baselineCli.empty())
+    if (baselineCli.empty())
       continue;
-    const OneRun o = RunOnce(options.baselineCli, work, before, args, false);
+    const OneRun o = RunOnce(baselineCli, work, before, args, false);
     without.push_back(o.ms);
     withoutPeak = std::max(withoutPeak, o.peakKiB);
   }
@@ -190,7 +199,8 @@ std::pair<WayBackFigures, WayBackFigures> MeasureBoth(const Options& options,
           {without.empty() ? 0 : Median(without), withoutPeak / 1024.0, 0}};
 }
 
-void WayBack(const Options& options, const fs::path& work) {
+// `baselineCli`: a companion built without the way back, or "".
+void WayBack(const Options& options, const std::string& baselineCli, const fs::path& work) {
   const WholeHistory history = WholeHistoryInput(kSizes[std::size(kSizes) - 1]);
   std::ofstream(work / "history.qif", std::ios::binary) << history.text;
   const fs::path earlier = work / "earlier";
@@ -212,8 +222,8 @@ void WayBack(const Options& options, const fs::path& work) {
   std::printf("  %-40s %9s %8s %9s %8s %6s %8s %9s\n", "", "with ms", "peak MB", "without",
               "peak MB", "ratio", "+MB", "undo ms");
   for (const Row& row : rows) {
-    const auto [with, without] = MeasureBoth(options, work, row.before, row.args);
-    if (options.baselineCli.empty()) {
+    const auto [with, without] = MeasureBoth(options, baselineCli, work, row.before, row.args);
+    if (baselineCli.empty()) {
       std::printf("  %-40s %9.1f %8.1f %9s %8s %6s %8s %9.1f\n", row.what, with.ms, with.peakMB,
                   "-", "-", "-", "-", with.undoMs);
       continue;
@@ -252,7 +262,7 @@ int main(int argc, char** argv) {
   }
   std::printf("  targets: ratio <= 0.5, peak <= 3 x input, ms/100k about constant\n");
   AppendAgain(options, work);
-  WayBack(options, work);
+  WayBack(options, BaselineCli(argc, argv), work);
   fs::remove_all(work);
   return 0;
 }
