@@ -1,5 +1,6 @@
 #include "take_back_command.h"
 
+#include "progress_line.h"
 #include "run_outcome.h"
 #include "system_clock.h"
 #include "take_back.h"
@@ -36,8 +37,12 @@ int TakeBackCommand(const std::string& folder, bool terminal) {
     if (const std::string line = locale::TakeBackWords::CompanionFileLine(file); !line.empty())
       PutError(line);
   const int status = ExitStatusOf(account);
-  if (terminal || status != 0)
-    PutError(locale::TakeBackWords::CompanionTakeBackSummary(account));
+  const std::string summary = locale::TakeBackWords::CompanionTakeBackSummary(account);
+  // On a terminal as a run's last line is; elsewhere only what went wrong.
+  if (terminal)
+    ProgressLine(true).Finish(summary);
+  else if (status != 0)
+    PutError(summary);
   return status;
 }
 

@@ -812,6 +812,13 @@ TEST_F(CliTest, UndoTakesTheLastRunBack) {
   EXPECT_EQ(again.err, "kxcorvane-cli: " + root_ + "/out: nothing to take back\n");
 
   ASSERT_EQ(RunCli({"--output-dir", "out", "c.qif"}, root_).status, 0);
+  const std::vector<std::string> onTerminal =
+      LastLinesOnATerminal({"--undo", "--output-dir", "out"}, root_);
+  ASSERT_EQ(onTerminal.size(), 1u);
+  EXPECT_TRUE(onTerminal[0].starts_with(root_ + "/out: the run of ")) << onTerminal[0];
+  EXPECT_TRUE(onTerminal[0].ends_with(" taken back, 1 files as before it")) << onTerminal[0];
+
+  ASSERT_EQ(RunCli({"--output-dir", "out", "c.qif"}, root_).status, 0);
   WriteFile(dir_ / "out/AcmeFund.qif", "edited by hand");
   const CliResult leftAlone = RunCli({"--undo", "--output-dir=out"}, root_);
   EXPECT_EQ(leftAlone.status, 1);
