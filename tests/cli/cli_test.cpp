@@ -1071,7 +1071,14 @@ TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
         EXPECT_EQ(bytes.substr(0, old.size()), old) << name;
         EXPECT_TRUE(complete[name].substr(header).starts_with(bytes.substr(old.size()))) << name;
       }
-      // Wherever the kill landed, the run is taken back whole.
+      // Wherever the kill landed, the run is taken back whole, also by a
+      // take-back that is itself killed and then taken again.
+      {
+        CliProcess undo({"--undo", "--output-dir", "out"}, root_);
+        std::this_thread::sleep_for(std::chrono::microseconds(500 * kill));
+        ::kill(undo.pid(), SIGKILL);
+        undo.Wait();
+      }
       EXPECT_NE(RunCli({"--undo", "--output-dir", "out"}, root_).status, 1);
       for (int s = 0; s < 100; ++s) {
         const std::string file = dir_ / ("out/Fund" + std::to_string(s) + ".qif");
