@@ -12,7 +12,6 @@ namespace corvane {
 struct FileReplacing {
   std::string fileName;
   Count notInRun = 0; ///< records it holds that the run would not write
-  Count held = 0;     ///< all the records it holds
 };
 
 /// What a run that writes anew found in its security files before it

@@ -93,7 +93,7 @@ ReplacingReport SecurityWriter::FindRecordsReplaced() {
     if (notInRun == 0)
       continue;
     report.records += notInRun;
-    report.files.push_back({fileName, notInRun, 0});
+    report.files.push_back({fileName, notInRun});
   }
   return report;
 }

@@ -232,6 +232,22 @@ void ForeseeEach(const Journal& journal, const std::string& takeBackEntry,
   }
 }
 
+// The log's line: which run was taken back, how many files are as before
+// it, and which were left alone.
+std::string TakeBackLogLine(const TakeBackAccount& account, const ClockReading& now) {
+  std::string line = "Taken back " + now.longDate + "   " + now.time + ": the run of " +
+                     account.run.when.longDate + "   " + account.run.when.time + ", " +
+                     std::to_string(account.Back()) + " of " + std::to_string(account.files.size()) +
+                     " files as before it";
+  std::string leftAlone;
+  for (const TakenBackFile& file : account.files)
+    if (Settled(file.fate))
+      leftAlone += (leftAlone.empty() ? "" : ", ") + Main::NameOf(file.path);
+  if (!leftAlone.empty())
+    line += "; left alone, changed since or not restorable: " + leftAlone;
+  return line;
+}
+
 void WriteLogLine(const std::string& folder, TakeBackAccount& account, const ClockReading& now) {
   const std::string path = Main::LogPathFor(WithEnd(folder), account.run.input);
   try {
@@ -288,20 +304,6 @@ TakeBackAccount TakeBackLastRun(const std::string& folder, const ClockReading& n
   WriteLogLine(folder, account, now);
   RemoveJournal(folder);
   return account;
-}
-
-std::string TakeBackLogLine(const TakeBackAccount& account, const ClockReading& now) {
-  std::string line = "Taken back " + now.longDate + "   " + now.time + ": the run of " +
-                     account.run.when.longDate + "   " + account.run.when.time + ", " +
-                     std::to_string(account.Back()) + " of " + std::to_string(account.files.size()) +
-                     " files as before it";
-  std::string leftAlone;
-  for (const TakenBackFile& file : account.files)
-    if (Settled(file.fate))
-      leftAlone += (leftAlone.empty() ? "" : ", ") + Main::NameOf(file.path);
-  if (!leftAlone.empty())
-    line += "; left alone, changed since or not restorable: " + leftAlone;
-  return line;
 }
 
 } // namespace corvane

@@ -71,7 +71,4 @@ TakeBackAccount ForeseeTakeBack(const std::string& folder);
 /// finished by taking back again. `now` dates the log's line.
 TakeBackAccount TakeBackLastRun(const std::string& folder, const ClockReading& now);
 
-/// The log's line for a take-back.
-std::string TakeBackLogLine(const TakeBackAccount& account, const ClockReading& now);
-
 } // namespace corvane

@@ -99,8 +99,6 @@ public:
   void Start(const std::string& folder, JournaledRun run);
   /// Ends the run's journal: what it recorded stays.
   void Finish();
-  /// Whether the run kept its way back, or touched no file.
-  bool Kept() const { return state_ != State::Unavailable; }
 
   int WritingAnew(const std::string& target, const struct stat* existing) override;
   int Appending(const std::string& path, const struct stat& info) override;
