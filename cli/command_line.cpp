@@ -41,6 +41,16 @@ CommandLine Only(Request request) {
 
 bool IsOption(const std::string& arg) { return arg.size() > 1 && arg.starts_with('-'); }
 
+// Taking back names its folder, and nothing of a run.
+CommandLine TakeBackLine(CommandLine line, bool haveOutputDir, const std::string& currentFolder) {
+  if (!haveOutputDir)
+    return UsageError("option '--undo' needs '--output-dir DIR'");
+  if (!line.inputs.empty() || line.append || line.skipDuplicates || line.noLimits || line.dryRun)
+    return UsageError("option '--undo' takes only '--output-dir DIR'");
+  line.OutPath = WithoutTrailingSlashes(MakeAbsolute(line.OutPath, currentFolder));
+  return line;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args,
@@ -65,6 +75,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       line.skipDuplicates = true;
     } else if (arg == "--no-limits") {
       line.noLimits = true;
+    } else if (arg == "--dry-run") {
+      line.dryRun = true;
+    } else if (arg == "--undo") {
+      line.request = Request::TakeBack;
     } else if (arg == kOutputDirOption) {
       if (i + 1 == args.size() || args[i + 1].empty())
         return UsageError("option '--output-dir' needs a folder");
@@ -83,6 +97,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       return UsageError("unknown option '" + arg + "'");
     }
   }
+  if (line.request == Request::TakeBack)
+    return TakeBackLine(std::move(line), haveOutputDir, currentFolder);
   if (line.inputs.empty())
     return UsageError("no INPUT given");
   // Without --append every file is written anew, replacing what it gathered.
@@ -99,7 +115,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
 
 std::string UsageText() {
   return "Usage: kxcorvane-cli [--append [--skip-duplicates]] [--no-limits]\n"
-         "                     [--output-dir DIR] INPUT...\n"
+         "                     [--dry-run] [--output-dir DIR] INPUT...\n"
+         "       kxcorvane-cli --undo --output-dir DIR\n"
          "Sorts the investment transactions of each QIF file INPUT by security:\n"
          "one QIF file per security in DIR, and a processing log named after\n"
          "the input. Each INPUT is one run, in the order given. INPUT must name\n"
@@ -116,6 +133,15 @@ std::string UsageText() {
          "                        (32,767), investment transactions (5,000),\n"
          "                        securities (5,000) or transactions of one\n"
          "                        security (5,000); only memory bounds a run\n"
+         "  --dry-run             say on standard output what each run would do to\n"
+         "                        each security file (written anew, replaced and\n"
+         "                        what it holds that the input does not have,\n"
+         "                        appended, left out) and write nothing, not even\n"
+         "                        the log\n"
+         "  --undo                take back the last run into DIR: each security\n"
+         "                        file it wrote goes back to how it was before it,\n"
+         "                        unless changed since, which is left alone and\n"
+         "                        named; the log gets a line saying so\n"
          "  --output-dir DIR, --output-dir=DIR\n"
          "                        the output folder, which must exist; by default\n"
          "                        the folder of the first INPUT\n"
@@ -130,6 +156,11 @@ std::string UsageText() {
          "One run at a time writes into a folder: a run waits, saying so, while\n"
          "another run writes into its output folder.\n"
          "\n"
+         "Every run keeps what takes it back in the hidden folder\n"
+         "DIR/.kxcorvane-takeback, for the last run into DIR only. A run without\n"
+         "--append that replaces security files holding transactions its input\n"
+         "does not have says so as a warning.\n"
+         "\n"
          "Ctrl-C stops the current run before its next line and starts no\n"
          "further runs; once a run has read its whole input it still writes\n"
          "its files. A second Ctrl-C ends at once.\n"
@@ -137,7 +168,9 @@ std::string UsageText() {
          "Exit status: 0 every run read its input to the end and showed no\n"
          "message; 1 a run showed a message; 2 a usage error, a run could\n"
          "not open its files, or this help or the version could not be\n"
-         "written; 130 stopped by Ctrl-C.\n";
+         "written; 130 stopped by Ctrl-C. With --undo: 0 taken back; 1 some\n"
+         "files were left alone, or another run holds DIR; 2 nothing to take\n"
+         "back, or a usage error.\n";
 }
 
 RunRequest CommandLine::RequestFor(const std::string& input) const {
@@ -145,6 +178,7 @@ RunRequest CommandLine::RequestFor(const std::string& input) const {
   request.InputPath = input;
   request.OutPath = OutPath;
   request.Appending = append;
+  request.DryRun = dryRun;
   if (skipDuplicates)
     request.AlreadyThere = AlreadyThereAnswer::LeaveOut;
   return request;

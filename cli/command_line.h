@@ -8,7 +8,7 @@
 namespace corvane::cli {
 
 /// What the command line asks the companion to do.
-enum class Request { Run, Help, Version, UsageError };
+enum class Request { Run, TakeBack, Help, Version, UsageError };
 
 /// The command line, read: the request and, for a run, the window's values.
 struct CommandLine {
@@ -21,6 +21,8 @@ struct CommandLine {
   /// The output folder: absolute, without a trailing "/" unless it is the
   /// root "/".
   std::string OutPath;
+  /// Says what each run would do to each security file, writing nothing.
+  bool dryRun = false;
   /// One run each, in order; absolute paths, and "" for "no input chosen".
   std::vector<std::string> inputs;
   /// For a usage error: what was wrong, as one sentence.

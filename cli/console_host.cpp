@@ -4,6 +4,7 @@
 #include "plain_words.h"
 #include "run_words.h"
 #include "system_clock.h"
+#include "take_back_words.h"
 
 #include <cstdio>
 
@@ -30,6 +31,8 @@ RunOutcome ConsoleHost::Run(const RunRequest& request) {
   progress_.Reset();
   const std::optional<RunAccount> account = engine_.RunClicked(request);
   progress_.Finish(*account);
+  for (const ForeseenFile& file : account->foreseen)
+    std::puts(locale::TakeBackWords::CompanionForeseen(request.InputPath, file).c_str());
   if (account->nothingFound)
     PutError(locale::PlainWords::CompanionWarning(*account->nothingFound, request));
   if (account->cutShort)
@@ -66,12 +69,25 @@ void ConsoleHost::ShowMessage(const MessageReport& report, const RunRequest& req
 }
 
 // Asked only without --skip-duplicates: appended as a run always did, but
-// never silently.
+// never silently; a dry run tells it file by file instead.
 AlreadyThereAnswer ConsoleHost::AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
                                                             const RunRequest& request) {
+  if (request.DryRun)
+    return AlreadyThereAnswer::AppendAll;
   progress_.Clear();
   PutError(locale::RunWords::CompanionAlreadyThereWarning(request.InputPath, report));
   return AlreadyThereAnswer::AppendAll;
+}
+
+// Scripts rely on a run writing anew as asked; what it replaces is never
+// replaced silently, and a dry run tells it file by file instead.
+ReplacingAnswer ConsoleHost::AskAboutReplacing(const ReplacingReport& report,
+                                               const RunRequest& request) {
+  if (request.DryRun)
+    return ReplacingAnswer::Replace;
+  progress_.Clear();
+  PutError(locale::TakeBackWords::CompanionReplacingWarning(request.InputPath, report));
+  return ReplacingAnswer::Replace;
 }
 
 // Another run writes into the folder: this one waits its turn, and Ctrl-C

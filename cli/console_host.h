@@ -25,6 +25,8 @@ public:
   void ShowMessage(const MessageReport& report, const RunRequest& request) override;
   AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
                                                  const RunRequest& request) override;
+  ReplacingAnswer AskAboutReplacing(const ReplacingReport& report,
+                                    const RunRequest& request) override;
   bool WaitForFolder(const LockHolder& holder, bool first, const RunRequest& request) override;
   ClockReading Now() override;
 

@@ -3,6 +3,7 @@
 #include "desktop_language.h"
 #include "interrupt.h"
 #include "run_outcome.h"
+#include "take_back_command.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,8 @@ int RunInDesktopLanguage(char* program, const CommandLine& line) {
   // environment; the companion keeps the C locale, as without it.
   std::setlocale(LC_ALL, "C");
   const corvane::DesktopLanguage language(QLocale::system());
+  if (line.request == corvane::cli::Request::TakeBack)
+    return corvane::cli::TakeBackCommand(line.OutPath, ::isatty(STDERR_FILENO) == 1);
   return RunInputs(line);
 }
 
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
                  line.error.c_str());
     return corvane::cli::kExitUsage;
   case corvane::cli::Request::Run:
+  case corvane::cli::Request::TakeBack:
     break;
   }
   corvane::cli::InstallInterruptHandler();

@@ -37,10 +37,14 @@ void ProgressLine::Clear() {
 void ProgressLine::Reset() { panels_.fill({}); }
 
 void ProgressLine::Finish(const RunAccount& account) {
+  Finish(locale::RunWords::CompanionSummary(account));
+}
+
+void ProgressLine::Finish(std::string_view text) {
   if (!enabled_)
     return;
   std::string line(kClearLine);
-  line += locale::RunWords::CompanionSummary(account);
+  line += text;
   line += '\n';
   PutError(line);
   shown_ = false;

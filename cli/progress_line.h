@@ -25,6 +25,8 @@ public:
   void Clear();
   /// Replaces the line by what the run of `account` did, and ends it.
   void Finish(const RunAccount& account);
+  /// Replaces the line by `line`, and ends it: what a take-back did.
+  void Finish(std::string_view line);
 
 private:
   std::string PanelsText() const;

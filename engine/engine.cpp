@@ -59,15 +59,15 @@ void Engine::Run() {
     ResetStorage();
   Main::StopFlag = false;
 
+  log_.Mute(account_.request.DryRun);
   if (!OpenFiles())
     return;
   account_.opened = true;
   log_.PrintLogHeader(account_.request);
   const bool readToEnd = reader_.ReadInputFile();
-  if (readToEnd && AskAboutRecordsAlreadyThere() != AlreadyThereAnswer::EndRun) {
-    log_.WriteOutHeader();
-    writer_.WriteOutput(account_.answer == AlreadyThereAnswer::LeaveOut);
-  }
+  if (readToEnd && AskAboutReplacing() != ReplacingAnswer::EndRun &&
+      AskAboutRecordsAlreadyThere() != AlreadyThereAnswer::EndRun)
+    WriteOrForesee();
   log_.PrintSig();
   files_.CloseAll();
   host_.LogReady();
@@ -96,6 +96,33 @@ AlreadyThereAnswer Engine::AskAboutRecordsAlreadyThere() {
   const std::optional<AlreadyThereAnswer> decided = account_.request.AlreadyThere;
   account_.answer = decided ? *decided : host_.AskAboutRecordsAlreadyThere(found, account_.request);
   return account_.answer;
+}
+
+// A run that writes anew finds, before it writes, the records its files
+// hold that it would not write again, and asks before it replaces them.
+// Appending instead, the run goes on as one that appends.
+ReplacingAnswer Engine::AskAboutReplacing() {
+  if (account_.request.Appending)
+    return account_.replacing;
+  const ReplacingReport found = writer_.FindRecordsReplaced();
+  if (found.records == 0)
+    return account_.replacing;
+  account_.replacing = host_.AskAboutReplacing(found, account_.request);
+  if (account_.replacing == ReplacingAnswer::AppendInstead) {
+    account_.request.Appending = true;
+    log_.WriteLine(ProcessLog::AppendingInsteadLine());
+  }
+  return account_.replacing;
+}
+
+void Engine::WriteOrForesee() {
+  const bool leaveOut = account_.answer == AlreadyThereAnswer::LeaveOut;
+  if (account_.request.DryRun) {
+    writer_.Foresee(leaveOut);
+    return;
+  }
+  log_.WriteOutHeader();
+  writer_.WriteOutput(leaveOut);
 }
 
 void Engine::ShowRunButton(RunButton button) {
@@ -185,6 +212,8 @@ bool Engine::OpenFiles() {
     files_.Open(kInputFile, request.InputPath, OpenMode::Input);
     openedInput = true;
     logPath = Main::LogPathFor(request.OutPath, request.InputPath);
+    if (request.DryRun)
+      return true;
     if (!LockOutputFolder()) {
       files_.Close(kInputFile);
       return false;

@@ -54,6 +54,8 @@ private:
   bool OpenFiles();
   bool LockOutputFolder();
   AlreadyThereAnswer AskAboutRecordsAlreadyThere();
+  ReplacingAnswer AskAboutReplacing();
+  void WriteOrForesee();
   void ShowRunButton(RunButton button);
   void ReportRunError(const RunError& error);
   void TakeCounts();

@@ -3,6 +3,7 @@
 #include "run_error.h"
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace corvane {
 
@@ -24,6 +25,11 @@ bool FileTable::IsOpen(int number) const {
          (slots_[number].input.IsOpen() || slots_[number].output.IsOpen());
 }
 
+bool FileTable::HoldsOpen(const std::string& path) const {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && HolderOf(info.st_dev, info.st_ino) != 0;
+}
+
 int FileTable::HolderOf(dev_t device, ino_t inode) const {
   for (int number = 1; number <= kFileCount; ++number) {
     const Slot& slot = slots_[number];
@@ -33,7 +39,7 @@ int FileTable::HolderOf(dev_t device, ino_t inode) const {
   return 0;
 }
 
-void FileTable::Open(int number, const std::string& path, OpenMode mode) {
+void FileTable::Open(int number, const std::string& path, OpenMode mode, OutputWatch* watch) {
   if (number < 1 || number > kFileCount)
     throw RunError(ErrorKind::InvalidArgument);
   if (IsOpen(number))
@@ -47,7 +53,7 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode) {
     if (mode == OpenMode::Input)
       slots_[number].input.Open(path, heldOpen);
     else
-      slots_[number].output.Open(path, mode == OpenMode::Append, heldOpen);
+      slots_[number].output.Open(path, mode == OpenMode::Append, heldOpen, watch);
   } catch (RunError& error) {
     if (error.Kind() == ErrorKind::FileAlreadyOpen)
       error.SetHeldBy(holder);

@@ -39,8 +39,12 @@ public:
 
   void SetWaitHandler(WaitHandler handler) { waitHandler_ = std::move(handler); }
 
-  void Open(int number, const std::string& path, OpenMode mode);
+  /// Opens `path` under `number`; `watch`, for a file written, is told of
+  /// each change before it is made (see OutputWatch).
+  void Open(int number, const std::string& path, OpenMode mode, OutputWatch* watch = nullptr);
   bool IsOpen(int number) const;
+  /// Whether the table holds the file `path` names open, by any name.
+  bool HoldsOpen(const std::string& path) const;
 
   /// True when nothing is left after the last line read, or when the wait
   /// handler gave up waiting for more.

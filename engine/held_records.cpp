@@ -86,4 +86,11 @@ bool HeldRecords::Meet(const TransRec& transaction) {
   return true;
 }
 
+Count HeldRecords::Unmet() const {
+  Count unmet = 0;
+  for (const auto& [record, copies] : unmet_)
+    unmet += copies;
+  return unmet;
+}
+
 } // namespace corvane

@@ -44,6 +44,8 @@ public:
   /// holds it at least as many times as the run has met it so far, so that
   /// two identical records of one run stay two.
   bool Meet(const TransRec& transaction);
+  /// The records the file holds that the run has not met.
+  Count Unmet() const;
 
 private:
   /// The records' texts without their C lines, end to end.

@@ -4,6 +4,7 @@
 #include "folder_lock.h"
 #include "message_report.h"
 #include "progress_display.h"
+#include "records_replaced.h"
 #include "run_account.h"
 #include "run_request.h"
 
@@ -82,6 +83,15 @@ public:
   virtual AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& /*report*/,
                                                          const RunRequest& /*request*/) {
     return AlreadyThereAnswer::AppendAll;
+  }
+
+  /// Asked once, before a run that writes anew writes any security file,
+  /// when some of the files it would replace hold records it would not
+  /// write again. As a run always did, unless the host says otherwise:
+  /// replace them.
+  virtual ReplacingAnswer AskAboutReplacing(const ReplacingReport& /*report*/,
+                                            const RunRequest& /*request*/) {
+    return ReplacingAnswer::Replace;
   }
 
   virtual ClockReading Now() = 0;

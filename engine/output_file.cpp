@@ -152,24 +152,26 @@ OutputFile::~OutputFile() {
   }
 }
 
-void OutputFile::Open(const std::string& path, bool append, const HeldOpen& heldOpen) {
+void OutputFile::Open(const std::string& path, bool append, const HeldOpen& heldOpen,
+                      OutputWatch* watch) {
   if (!append) {
     const Target target = FinalTarget(path);
     if (target.exists && S_ISREG(target.info.st_mode)) {
-      OpenReplacement(target.path, &target.info, heldOpen);
+      OpenReplacement(target.path, &target.info, heldOpen, watch);
       return;
     }
     if (!target.exists && target.error == ENOENT) {
-      OpenReplacement(target.path, nullptr, heldOpen);
+      OpenReplacement(target.path, nullptr, heldOpen, watch);
       return;
     }
   }
   // Folders, pipes and devices, links too deep to follow, and names the
   // system cannot even look at, are opened (or refused) as they are.
-  OpenInPlace(path, append, heldOpen);
+  OpenInPlace(path, append, heldOpen, watch);
 }
 
-void OutputFile::OpenInPlace(const std::string& path, bool append, const HeldOpen& heldOpen) {
+void OutputFile::OpenInPlace(const std::string& path, bool append, const HeldOpen& heldOpen,
+                             OutputWatch* watch) {
   // Judged before opening: a file this opening creates is the user's to
   // write, whatever the process's umask gives it.
   struct stat before {};
@@ -189,6 +191,11 @@ void OutputFile::OpenInPlace(const std::string& path, bool append, const HeldOpe
     // systems force it to disk at close, which costs more than the write.
     if (!append && S_ISREG(info.st_mode) && info.st_size > 0 && ::ftruncate(fd, 0) != 0)
       RaiseSystemError(errno, path);
+    // Only what can be cut back again can be taken back.
+    if (const int error = watch != nullptr && append && S_ISREG(info.st_mode)
+                              ? watch->Appending(path, info)
+                              : 0)
+      RaiseSystemError(error, path);
   } catch (const RunError&) {
     ::close(fd);
     throw;
@@ -207,19 +214,22 @@ void OutputFile::OpenInPlace(const std::string& path, bool append, const HeldOpe
   path_ = path;
   device_ = info.st_dev;
   inode_ = info.st_ino;
+  watch_ = cutBack ? watch : nullptr;
   strategy_ = cutBack ? Strategy::AppendWithCutBack : Strategy::WriteDirectly;
   keptLength_ = cutBack ? info.st_size : 0;
   lineEndOwed_ = lineEndOwed;
 }
 
 void OutputFile::OpenReplacement(const std::string& target, const struct stat* existing,
-                                 const HeldOpen& heldOpen) {
+                                 const HeldOpen& heldOpen, OutputWatch* watch) {
   if (existing != nullptr) {
     if (heldOpen(existing->st_dev, existing->st_ino))
       throw RunError(ErrorKind::FileAlreadyOpen, Cause{0, Cause::Subject::File, target});
     if (IsReadOnlyFile(*existing))
       throw RunError(ErrorKind::AccessDenied, Cause{EACCES, Cause::Subject::File, target});
   }
+  if (const int error = watch != nullptr ? watch->WritingAnew(target, existing) : 0)
+    RaiseSystemError(error, target);
   const int folder = ::open(Main::FolderOf(target).c_str(), kSearchOnly | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0)
     RaiseSystemError(errno, target);
@@ -254,6 +264,7 @@ void OutputFile::OpenReplacement(const std::string& target, const struct stat* e
   inode_ = info.st_ino;
   strategy_ = Strategy::ReplaceByRename;
   lineEndOwed_ = false;
+  watch_ = watch;
   folder_ = folder;
   name_ = name;
   replacement_ = replacement;
@@ -287,6 +298,8 @@ void OutputFile::Flush() {
 }
 
 void OutputFile::WriteBuffer() {
+  if (watch_ != nullptr && !buffer_.empty())
+    watch_->Writing(buffer_);
   std::size_t done = 0;
   while (done < buffer_.size()) {
     const ssize_t put = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -331,6 +344,9 @@ void OutputFile::RaiseFailure(int error, int cutBackError) const {
 // a failure says why, else says 0.
 int OutputFile::Commit() {
   int error = ::close(std::exchange(fd_, -1)) != 0 && errno != EINTR ? errno : 0;
+  if (error == 0 && watch_ != nullptr)
+    error = watch_->Completing();
+  watch_ = nullptr;
   switch (strategy_) {
   case Strategy::ReplaceByRename:
     if (error == 0 && ::renameat(folder_, replacement_.c_str(), folder_, name_.c_str()) != 0)
@@ -365,6 +381,7 @@ int OutputFile::RollBack() {
 void OutputFile::Abandon() {
   if (!IsOpen())
     return;
+  watch_ = nullptr;
   buffer_.clear();
   RollBack();
   ::close(std::exchange(fd_, -1));

@@ -9,6 +9,23 @@
 
 namespace corvane {
 
+/// Told by an OutputFile of each change to its file before the file is
+/// touched, so that the change can be taken back later. Each call gives 0,
+/// or the system's error number that keeps the change from being made.
+class OutputWatch {
+public:
+  virtual ~OutputWatch() = default;
+  /// `target` is about to be written anew: `existing` is the file there
+  /// now, or null when there is none.
+  virtual int WritingAnew(const std::string& target, const struct stat* existing) = 0;
+  /// The file `info` at `path` is about to be appended to after its end.
+  virtual int Appending(const std::string& path, const struct stat& info) = 0;
+  /// `bytes` are about to reach the file, after those before them.
+  virtual void Writing(std::string_view bytes) = 0;
+  /// What was written is about to become the file's for good.
+  virtual int Completing() = 0;
+};
+
 /// One file the run writes, and what it leaves the user holding when
 /// something fails. Each opening writes its file one of three ways (see
 /// Strategy), fixed when it opens: a Close commits what it wrote, a failure
@@ -31,8 +48,10 @@ public:
   /// Opens `path` to write it anew, or (`append`) after its end. A folder is
   /// not found, a file without any write permission is denied, also to
   /// root, and a file for which `heldOpen` is true is "already open"; none
-  /// of them is changed.
-  void Open(const std::string& path, bool append, const HeldOpen& heldOpen);
+  /// of them is changed. `watch`, when given, is told of each change to an
+  /// ordinary file before it is made.
+  void Open(const std::string& path, bool append, const HeldOpen& heldOpen,
+            OutputWatch* watch = nullptr);
   bool IsOpen() const { return fd_ >= 0; }
   /// Whether this opening writes the file with this device and inode.
   bool Is(dev_t device, ino_t inode) const;
@@ -77,9 +96,10 @@ private:
     WriteDirectly,
   };
 
-  void OpenInPlace(const std::string& path, bool append, const HeldOpen& heldOpen);
+  void OpenInPlace(const std::string& path, bool append, const HeldOpen& heldOpen,
+                   OutputWatch* watch);
   void OpenReplacement(const std::string& target, const struct stat* existing,
-                       const HeldOpen& heldOpen);
+                       const HeldOpen& heldOpen, OutputWatch* watch);
   void WriteBuffer();
   int Commit();
   int RollBack();
@@ -105,6 +125,7 @@ private:
   /// first line written supplies.
   bool lineEndOwed_ = false;
   std::string buffer_;
+  OutputWatch* watch_ = nullptr;
   /// Asked once: every replacement's name carries it, and asking costs a
   /// system call.
   pid_t process_ = ::getpid();

@@ -43,12 +43,15 @@ ProcessLog::ProcessLog(Host& host, Store& store, FileTable& files)
     : host_(host), store_(store), files_(files) {}
 
 void ProcessLog::WriteLine(std::string_view text) {
+  if (muted_)
+    return;
   files_.WriteLine(kFileNumber, text);
   files_.Flush(kFileNumber);
 }
 
 void ProcessLog::PrintLogHeader(const RunRequest& request) {
   const ClockReading now = host_.Now();
+  headerTime_ = now;
   const std::string title = now.longDate + "   " + now.time + "     " +
                             "KX Corvane V" + VersionText() + " Processing Log";
   std::string output = "OutFilePath= " + request.OutPath;
@@ -91,6 +94,11 @@ std::string ProcessLog::ResultsRow(Count number, const std::string& name,
 std::string ProcessLog::LeftOutLine(Count records, const std::string& fileName) {
   return "     Left out " + std::to_string(records) +
          (records == 1 ? " transaction" : " transactions") + " already in " + fileName;
+}
+
+std::string ProcessLog::AppendingInsteadLine() {
+  return "Appending instead of writing anew, as asked: the security files held transactions "
+         "this input does not have.";
 }
 
 std::string ProcessLog::WriteFailureLine(const std::string& name) {

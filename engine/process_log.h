@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host.h"
 #include "run_limits.h"
 
 #include <string>
@@ -31,8 +32,12 @@ public:
   /// The closing block: rules around the credit and address lines.
   void PrintSig();
 
-  /// Writes one line of the log.
+  /// Writes one line of the log; none while the log is muted.
   void WriteLine(std::string_view text);
+  /// A muted log writes nothing: a run that only says what it would do.
+  void Mute(bool muted) { muted_ = muted; }
+  /// The moment the header's title line names.
+  const ClockReading& HeaderTime() const { return headerTime_; }
 
   /// The results table's row for security `number`.
   static std::string ResultsRow(Count number, const std::string& name,
@@ -40,6 +45,9 @@ public:
   /// The line after a security's results row that says how many of its
   /// records its file already held, which the run left out.
   static std::string LeftOutLine(Count records, const std::string& fileName);
+  /// The line before the results table of a run that writes anew and was
+  /// told to append instead.
+  static std::string AppendingInsteadLine();
   /// The line standing for a security whose file could not be written.
   static std::string WriteFailureLine(const std::string& name);
 
@@ -47,6 +55,8 @@ private:
   Host& host_;
   Store& store_;
   FileTable& files_;
+  ClockReading headerTime_;
+  bool muted_ = false;
 };
 
 } // namespace corvane

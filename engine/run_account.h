@@ -2,6 +2,7 @@
 
 #include "already_there.h"
 #include "message_report.h"
+#include "records_replaced.h"
 #include "run_limits.h"
 #include "run_request.h"
 
@@ -81,6 +82,13 @@ struct RunAccount {
   /// What was done about records already in their files: append them all
   /// unless the run appended, found some, and was told otherwise.
   AlreadyThereAnswer answer = AlreadyThereAnswer::AppendAll;
+  /// What was done about security files holding records that the run,
+  /// writing anew, would not write again: replace them unless the run
+  /// found some and was told otherwise.
+  ReplacingAnswer replacing = ReplacingAnswer::Replace;
+  /// A dry run's foresight: what it would do to each security file, in the
+  /// order of their first securities.
+  std::vector<ForeseenFile> foreseen;
 
   /// Securities whose records reached their file, changing it.
   Count FilesWritten() const;

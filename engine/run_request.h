@@ -20,6 +20,10 @@ struct RunRequest {
   /// Whether "Append to existing QIF files" is ticked. The log's header and
   /// every security file of the run follow this one value.
   bool Appending = false;
+  /// The run only says what it would do: it reads its input, asks what a
+  /// run asks, and tells in its account what it would do to each security
+  /// file, writing nothing, not even the log, and holding no folder.
+  bool DryRun = false;
   /// What to do about records a security file already holds, decided
   /// before the run; without it the host is asked, should there be any.
   std::optional<AlreadyThereAnswer> AlreadyThere;

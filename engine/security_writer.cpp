@@ -87,6 +87,61 @@ FileAlreadyHolding SecurityWriter::FindInFile(const std::string& fileName,
   return file;
 }
 
+// As FindRecordsAlreadyThere, one file at a time: what each file holds
+// that none of the run's records for it matches. A file whose records are
+// unknown is not replaced blind: it fails, untouched, as it would appended to.
+ReplacingReport SecurityWriter::FindRecordsReplaced() {
+  ReplacingReport report;
+  report.folder = Main::FolderName(account_.request.OutPath);
+  notInRun_.clear();
+  unreadable_.clear();
+  for (const auto& [fileName, securities] : SecuritiesByFile()) {
+    try {
+      const Count notInRun = NotInRun(fileName, securities);
+      notInRun_[fileName] = notInRun;
+      if (notInRun == 0)
+        continue;
+      report.records += notInRun;
+      report.files.push_back({fileName, notInRun});
+    } catch (...) {
+      unreadable_.insert_or_assign(fileName, HandledError());
+    }
+  }
+  return report;
+}
+
+Count SecurityWriter::NotInRun(const std::string& fileName, const std::vector<Count>& securities) {
+  const std::string path = Main::PathIn(account_.request.OutPath, fileName);
+  // The input itself is never written, so nothing in it is replaced.
+  if (!FileExistsOrRaise(path) || files_.HoldsOpen(path))
+    return 0;
+  HeldRecords records(path);
+  for (const Count i : securities)
+    for (Count k = 1; k <= store_.Securities(i).Qty; ++k)
+      records.Meet(store_.Transactions(store_.SecTrans(i, k)));
+  return records.Unmet();
+}
+
+void SecurityWriter::Foresee(bool leaveOutAlreadyThere) {
+  leaveOut_ = leaveOutAlreadyThere;
+  for (const auto& [fileName, securities] : SecuritiesByFile()) {
+    ForeseenFile file{fileName};
+    const bool exists = Main::FileExists(Main::PathIn(account_.request.OutPath, fileName));
+    file.change = !exists                       ? ForeseenFile::Change::Created
+                  : account_.request.Appending ? ForeseenFile::Change::Appended
+                                               : ForeseenFile::Change::Replaced;
+    for (const Count i : securities) {
+      const Count qty = store_.Securities(i).Qty;
+      file.records += qty;
+      for (Count k = 1; k <= qty; ++k)
+        file.leftOut += LeftOut(i, k) ? 1 : 0;
+    }
+    if (file.change == ForeseenFile::Change::Replaced && notInRun_.contains(fileName))
+      file.notInRun = notInRun_.at(fileName);
+    account_.foreseen.push_back(std::move(file));
+  }
+}
+
 // Each file name the output stage will write, in the order of its first
 // security, with the securities it gathers.
 std::vector<std::pair<std::string, std::vector<Count>>> SecurityWriter::SecuritiesByFile() const {
@@ -118,6 +173,7 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
   filesWritten_ = 0;
   heldBack_.reset();
   files_.RemoveStrayReplacements(account_.request.OutPath);
+  journal_.Start(account_.request.OutPath, {account_.request.InputPath, log_.HeaderTime()});
   const Count count = store_.SecPayCount;
   try {
     // Every security is in the account with its file's name, those the
@@ -145,11 +201,13 @@ void SecurityWriter::WriteOutput(bool leaveOutAlreadyThere) {
         WriteLogLine(ProcessLog::LeftOutLine(file.leftOut, fileName));
     }
   } catch (...) {
+    journal_.Finish();
     ShowHeldBack();
     ReportStageError();
     SettleTheRest();
     return;
   }
+  journal_.Finish();
   ShowHeldBack();
 }
 
@@ -188,8 +246,7 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
   file.path = Main::PathIn(account_.request.OutPath, FileName);
   try {
     host_.CounterChanged(Panel::Sorted, filesWritten_ + 1);
-    if (const auto unreadable = unreadable_.find(FileName);
-        account_.request.Appending && unreadable != unreadable_.end())
+    if (const auto unreadable = unreadable_.find(FileName); unreadable != unreadable_.end())
       throw unreadable->second;
     // A name an earlier security of this run has written gathers the later
     // security's records after the earlier's, instead of replacing them.
@@ -198,7 +255,8 @@ bool SecurityWriter::WriteQIF(Count Idx, const std::string& FileName) {
     // Only a file that is there already is appended to: a missing one is
     // written as new, so that it only ever appears complete, header and all.
     const bool existed = append && FileExistsOrRaise(file.path);
-    files_.Open(kFileNumber, file.path, existed ? OpenMode::Append : OpenMode::Output);
+    files_.Open(kFileNumber, file.path, existed ? OpenMode::Append : OpenMode::Output,
+                &journal_);
     if (!existed)
       files_.WriteLine(kFileNumber, "!Type:Invst");
     const SecPayRec& security = store_.Securities(Idx);

@@ -2,8 +2,10 @@
 
 #include "already_there.h"
 #include "message_report.h"
+#include "records_replaced.h"
 #include "run_error.h"
 #include "run_limits.h"
+#include "take_back_journal.h"
 
 #include <optional>
 #include <string>
@@ -36,10 +38,20 @@ public:
   /// holds. Remembered for WriteOutput.
   AlreadyThereReport FindRecordsAlreadyThere();
 
+  /// For a run that writes anew, before any file is written: the records
+  /// each existing security file holds that the run would not write again.
+  /// Remembered for Foresee.
+  ReplacingReport FindRecordsReplaced();
+
+  /// Names each security's file and says, in the run's account, what
+  /// WriteOutput would do to it, writing nothing.
+  void Foresee(bool leaveOutAlreadyThere);
+
   /// Names and writes every security's file and logs a line for each,
   /// leaving out the records found already there when asked to. Reports its
   /// own failures. First removes what unfinished runs left in the output
-  /// folder (see FileTable::RemoveStrayReplacements).
+  /// folder (see FileTable::RemoveStrayReplacements). Each file is
+  /// journaled before it is touched, so that the run can be taken back.
   void WriteOutput(bool leaveOutAlreadyThere = false);
 
   /// Writes the transactions of security `Idx` to `FileName` in the output
@@ -53,6 +65,7 @@ private:
   void WriteRecord(Count transactionNumber);
   std::vector<std::pair<std::string, std::vector<Count>>> SecuritiesByFile() const;
   FileAlreadyHolding FindInFile(const std::string& fileName, const std::vector<Count>& securities);
+  Count NotInRun(const std::string& fileName, const std::vector<Count>& securities);
   bool LeftOut(Count Idx, Count k) const;
   void ReportFailure(SecurityFileAccount& file, MessageReport report);
   void ShowHeldBack();
@@ -69,6 +82,10 @@ private:
   /// For each security, for each of its records, whether its file already
   /// holds it; empty when nothing was found.
   std::vector<std::vector<bool>> alreadyThere_;
+  /// For each file name a run writing anew would replace, the records it
+  /// holds that the run would not write.
+  std::unordered_map<std::string, Count> notInRun_;
+  TakeBackJournal journal_;
   bool leaveOut_ = false;
   /// The files of an appending run that could not be looked at or read for
   /// the records they hold, and why: each fails its securities untouched.

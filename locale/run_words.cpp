@@ -48,6 +48,8 @@ std::string RunWords::CompanionSummary(const RunAccount& account) {
     line = tr("%1: ended with an error; no security file was written").arg(input);
   else if (account.nothingFound)
     line = tr("nothing to sort in %1").arg(input);
+  else if (account.request.DryRun)
+    line = tr("%1: a dry run; nothing was written").arg(input);
   else if (account.answer == AlreadyThereAnswer::EndRun)
     line = tr("%1: ended before writing, as asked; no security file was written").arg(input);
   else if (std::ranges::none_of(account.files, &SecurityFileAccount::Failed))

@@ -121,5 +121,59 @@ TEST_F(AlreadyThereTest, TheOtherAnswersAppendAllOrWriteNothing) {
   EXPECT_TRUE(host.alreadyThere.empty()) << "written anew, nothing is asked";
 }
 
+using ReplacingTest = RunFixture;
+
+// A run writing anew asks, before it writes any file, about the files that
+// hold transactions it would not write again; not about files it would
+// write the same, as a re-run of the same export does.
+TEST_F(ReplacingTest, WritingAnewAsksBeforeReplacingWhatTheRunDoesNotHave) {
+  const std::string header = "!Type:Invst\r\n";
+  const std::string jan = Trade("1/5'24", "Acme"), apr = Trade("4/5'24", "Acme"),
+                    beta = Trade("2/2'24", "Beta");
+  const std::string gathered = header + jan + apr;
+  struct Case {
+    const char* what;
+    ReplacingAnswer answer;
+    std::string acme; // Acme.qif after the run
+    bool resultsTable;
+  };
+  const std::vector<Case> cases = {
+      {"append instead", ReplacingAnswer::AppendInstead, gathered, true},
+      {"replace them", ReplacingAnswer::Replace, header + apr, true},
+      {"end the run", ReplacingAnswer::EndRun, gathered, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir / "in.log");
+    WriteFile(dir / "Acme.qif", gathered);
+    WriteFile(dir / "Beta.qif", header + beta);
+    host.replacing.clear();
+    host.replacingAnswer = c.answer;
+    host.alreadyThereAnswer = AlreadyThereAnswer::LeaveOut;
+    UseInput(header + apr + beta);
+    const RunAccount account = Run();
+
+    ASSERT_EQ(host.replacing.size(), 1u);
+    const ReplacingReport& report = host.replacing[0];
+    EXPECT_EQ(report.folder, dir.path().string());
+    EXPECT_EQ(report.records, 1);
+    ASSERT_EQ(report.files.size(), 1u) << "Beta.qif holds nothing the run would not write";
+    EXPECT_EQ(report.files[0].fileName, "Acme.qif");
+    EXPECT_EQ(report.files[0].notInRun, 1);
+    EXPECT_EQ(account.replacing, c.answer);
+    EXPECT_EQ(Output("Acme.qif"), c.acme);
+    const std::string log = Output("in.log");
+    EXPECT_EQ(log.find("Num  Security") != std::string::npos, c.resultsTable);
+    EXPECT_EQ(log.find("Appending instead of writing anew") != std::string::npos,
+              c.answer == ReplacingAnswer::AppendInstead);
+  }
+
+  host.replacingAnswer = ReplacingAnswer::Replace;
+  Run();
+  host.replacing.clear();
+  Run();
+  EXPECT_TRUE(host.replacing.empty()) << "the same export again replaces nothing unasked";
+}
+
 } // namespace
 } // namespace corvane

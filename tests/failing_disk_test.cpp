@@ -108,11 +108,12 @@ TEST_F(FailingDiskTest, AFailedCutBackIsToldWithTheLengthBeforeTheRun) {
 
 // Two securities whose names give one file: a run writing anew gathers the
 // second after the first, and a failure to learn that the first's file is
-// there must not have the second replace it.
+// there must not have the second replace it. (The first look, before the
+// run writes, is whether the file holds transactions it would replace.)
 TEST_F(FailingDiskTest, ASecondSecurityOfOneFileNeverReplacesTheFirstsRecords) {
   host.append = false;
   UseInput(Qif({"!Type:Invst", "D1/2'24", "YAcme Corp", "^", "D1/3'24", "YAcme-Corp", "^"}));
-  FailingCall failing(Call::Stat, kAcme, 1, EIO);
+  FailingCall failing(Call::Stat, kAcme, 2, EIO);
   const RunAccount account = Run();
   ASSERT_TRUE(failing.Met());
   EXPECT_EQ(Output(kAcme), Qif({"!Type:Invst", "D1/2'24", "YAcme Corp", "^"}));

@@ -72,6 +72,13 @@ AlreadyThereAnswer ScriptedHost::AskAboutRecordsAlreadyThere(const AlreadyThereR
   return alreadyThereAnswer;
 }
 
+ReplacingAnswer ScriptedHost::AskAboutReplacing(const ReplacingReport& report,
+                                                const RunRequest&) {
+  calls.push_back("ask replacing");
+  replacing.push_back(report);
+  return replacingAnswer;
+}
+
 bool ScriptedHost::WaitForFolder(const LockHolder& holder, bool first, const RunRequest&) {
   calls.push_back("wait for folder");
   return onWaitForFolder && onWaitForFolder(holder, first);

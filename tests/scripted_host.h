@@ -38,6 +38,8 @@ public:
   void ShowMessage(const MessageReport& report, const RunRequest& request) override;
   AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
                                                  const RunRequest& request) override;
+  ReplacingAnswer AskAboutReplacing(const ReplacingReport& report,
+                                    const RunRequest& request) override;
   ClockReading Now() override { return clock; }
 
   /// The run the window's values ask for.
@@ -68,6 +70,9 @@ public:
   /// Every question about records already there, and the answer given.
   std::vector<AlreadyThereReport> alreadyThere;
   AlreadyThereAnswer alreadyThereAnswer = AlreadyThereAnswer::AppendAll;
+  /// Every question before replacing files, and the answer given.
+  std::vector<ReplacingReport> replacing;
+  ReplacingAnswer replacingAnswer = ReplacingAnswer::Replace;
   std::vector<std::string> calls;
 
   /// Runs inside every event pump, after it is recorded.

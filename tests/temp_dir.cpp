@@ -1,5 +1,7 @@
 #include "temp_dir.h"
 
+#include "take_back_journal.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
@@ -52,7 +54,8 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const std::filesystem::directory_entry& entry :
        std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
+    if (entry.path().filename() != kTakeBackEntry)
+      names.insert(entry.path().filename().string());
   return names;
 }
 

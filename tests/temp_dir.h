@@ -27,7 +27,8 @@ private:
 std::string ReadFile(const std::string& path);
 /// Writes `bytes` to `path` exactly, replacing any file there.
 void WriteFile(const std::string& path, const std::string& bytes);
-/// The names of everything in `folder`.
+/// The names of everything in `folder` but the hidden entry where a run
+/// keeps its way back.
 std::set<std::string> FilesIn(const std::filesystem::path& folder);
 /// Makes a chain of nested folders in `base` and gives the innermost's
 /// path, `length` bytes long. Each folder is made through its parent's

@@ -10,7 +10,9 @@
 # Then the boxes of two runs that sort nothing: an export longer than the
 # window takes, and a bank export; the household appended a second time,
 # whose question about the transactions already there is answered with
-# Enter, which must leave every file as the first run wrote it; and a run
+# Enter, which must leave every file as the first run wrote it; a shorter
+# export run over the household's files, its question before replacing,
+# Undo Last Run and its question, box and marked rows; and a run
 # into a folder that takes no
 # new file though its log and one security file can be written: its box,
 # and the window after it with each row marked and one row's tooltip.
@@ -214,6 +216,67 @@ grep -q "Left out 5 transactions already in AcmeCorp.qif" "$folder/household.log
   { echo "screenshots.sh: the log does not say what was left out" >&2; exit 1; }
 kill "$again"
 wait "$again" 2>/dev/null || true
+
+# The household gathered, then a shorter export of it run with Append
+# clear: the question before replacing, which Enter answers by ending the
+# run, leaving every file as it was; then answered Replace them (Alt+R),
+# and the run taken back with Undo Last Run (Alt+U), after which every
+# security file is byte for byte as before and the log says so.
+folder="$work/Undo"
+mkdir "$folder"
+cp "$project/examples/household.qif" "$folder/"
+head -n 146 "$project/examples/household.qif" >"$folder/later.qif"
+(cd "$folder" && exec env LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME="$work/config-undo" \
+  "$project/build/release/app/kxcorvane") >/dev/null 2>&1 &
+undo=$!
+pids+=($undo)
+window=$(visible_window "$title" "the window")
+choose_and_run() {
+  xdotool windowactivate --sync "$window" key alt+i
+  sleep 2
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  sleep 1
+  xdotool windowactivate --sync "$window" key alt+r
+}
+choose_and_run household.qif
+sleep 2
+gathered=$(cat "$folder"/[A-Z]*.qif | md5sum)
+choose_and_run later.qif
+question=$(visible_window "^KXCorvane\$" "the question before replacing")
+import -frame -window "$question" "$out/replace-question.png"
+echo "$out/replace-question.png"
+xdotool windowactivate --sync "$question" key Return
+sleep 1
+[ "$(cat "$folder"/[A-Z]*.qif | md5sum)" = "$gathered" ] ||
+  { echo "screenshots.sh: Enter changed the security files" >&2; exit 1; }
+xdotool windowactivate --sync "$window" key alt+r
+question=$(visible_window "^KXCorvane\$" "the question before replacing")
+xdotool windowactivate --sync "$question" key alt+r
+sleep 2
+[ "$(cat "$folder"/[A-Z]*.qif | md5sum)" != "$gathered" ] ||
+  { echo "screenshots.sh: Replace them did not replace" >&2; exit 1; }
+import -frame -window "$window" "$out/window-undo.png"
+echo "$out/window-undo.png"
+xdotool windowactivate --sync "$window" key alt+u
+question=$(visible_window "^KXCorvane\$" "Undo Last Run's question")
+import -frame -window "$question" "$out/undo-question.png"
+echo "$out/undo-question.png"
+xdotool windowactivate --sync "$question" key Return
+box=$(visible_window "^KXCorvane\$" "the box after taking back")
+import -frame -window "$box" "$out/undo-done-box.png"
+echo "$out/undo-done-box.png"
+xdotool windowactivate --sync "$box" key Return
+sleep 1
+import -frame -window "$window" "$out/window-after-undo.png"
+echo "$out/window-after-undo.png"
+[ "$(cat "$folder"/[A-Z]*.qif | md5sum)" = "$gathered" ] ||
+  { echo "screenshots.sh: taking back left the security files changed" >&2; exit 1; }
+grep -q "files as before it" "$folder/later.log" ||
+  { echo "screenshots.sh: the log does not say the run was taken back" >&2; exit 1; }
+kill "$undo"
+wait "$undo" 2>/dev/null || true
 
 # A folder that takes no new file but lets its log and AcmeCorp.qif be
 # written. Root, whom permissions do not stop, gets a read-only memory file

@@ -11,6 +11,7 @@
 #include "folder_list.h"
 #include "keyed_status_bar.h"
 #include "log_viewer.h"
+#include "paths.h"
 #include "plain_words.h"
 #include "run_words.h"
 #include "program_icon.h"
@@ -18,6 +19,7 @@
 #include "stop_flag.h"
 #include "system_errors.h"
 #include "system_clock.h"
+#include "take_back_words.h"
 #include "version.h"
 
 #include <QAbstractItemView>
@@ -166,10 +168,11 @@ void frmCorvane::CreateControls(const QString& startFolder, const QStringList& v
   cmdViewLog = NewButton(tr("About"), QStringLiteral("cmdViewLog"));
   OptAppend = new QCheckBox(tr("&Append to existing QIF files"), this);
   OptAppend->setObjectName(QStringLiteral("OptAppend"));
+  cmdUndo = NewButton(tr("&Undo Last Run"), QStringLiteral("cmdUndo"));
 
   const QList<QWidget*> tabOrder = {cmdBrowseInput, txtInputFile,  cmdExit,     cmdRun,
                                     Dir1,           Drive1,        txtOutputPath, MSFlexGrid1,
-                                    cmdViewLog,     OptAppend};
+                                    cmdViewLog,     OptAppend,     cmdUndo};
   for (qsizetype i = 1; i < tabOrder.size(); ++i)
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -206,7 +209,7 @@ void frmCorvane::FitLayoutToCaptions() {
   const double dotsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInch();
   setFont(QApplication::font());
   const QList<QWidget*> captioned = {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend,
-                                     Label1,         Label2,  Label3, Label4};
+                                     Label1,         Label2,  Label3, Label4,     cmdUndo};
   layoutScale_ = FittingScale(font(), captioned, {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}},
                               [this, dotsPerInch](double scale) { PlaceControls(Twips(dotsPerInch, scale)); });
   FrameWhenFocused(Dir1);
@@ -235,6 +238,8 @@ void frmCorvane::PlaceControls(const Twips& twips) {
   twips_.Place(Label2, 2700, 1200, 1815, 255);
   twips_.Place(cmdViewLog, 7500, 900, 1095, 375);
   twips_.Place(OptAppend, 2700, 900, 2415, 255);
+  // Beside the Append box, where the choice it takes back was made.
+  twips_.Place(cmdUndo, 5460, 870, 1935, 315);
 }
 
 // What a screen reader says for each control: the captions the window
@@ -266,6 +271,8 @@ void frmCorvane::NameControls() {
   MSFlexGrid1->SetColumnHeadings({Label3->text(), Label2->text()});
   OptAppend->setAccessibleDescription(tr("Adds to the security files already in the output folder "
                                          "instead of writing them anew."));
+  cmdUndo->setAccessibleDescription(tr("Takes back the last run into the output folder: each "
+                                       "security file it wrote goes back to how it was before."));
   DescribeViewLog();
 }
 
@@ -305,6 +312,7 @@ void frmCorvane::ConnectHandlers() {
   connect(cmdExit, &QPushButton::clicked, this, &frmCorvane::cmdExit_Click);
   connect(cmdRun, &QPushButton::clicked, this, &frmCorvane::cmdRun_Click);
   connect(cmdViewLog, &QPushButton::clicked, this, &frmCorvane::cmdViewLog_Click);
+  connect(cmdUndo, &QPushButton::clicked, this, &frmCorvane::cmdUndo_Click);
   connect(txtOutputPath, &QLineEdit::textChanged, this, &frmCorvane::txtOutputPath_Change);
   // Each volume keeps the folder last opened on it, as a drive keeps its
   // current folder.
@@ -324,6 +332,7 @@ void frmCorvane::Form_Load() {
   MSFlexGrid1->Refresh();
   MSFlexGrid1->resize(twips_.ToPixels(kGridWidth), MSFlexGrid1->height());
   autoPath_ = true;
+  EnableUndo();
   setWindowTitle(QStringLiteral("KX Corvane V") + QString::fromStdString(VersionText()));
   Main::StopFlag = false;
 }
@@ -359,7 +368,10 @@ void frmCorvane::TakeStartFile(const QString& path) {
                               PlainWords::StartFileExplanation()});
 }
 
-void frmCorvane::txtOutputPath_Change() { autoPath_ = false; }
+void frmCorvane::txtOutputPath_Change() {
+  autoPath_ = false;
+  EnableUndo();
+}
 
 void frmCorvane::Dir1_Change() {
   txtOutputPath->setText(Dir1->Path());
@@ -387,9 +399,11 @@ void frmCorvane::Drive1_Change() { Dir1->SetPath(Drive1->CurrentFolder()); }
 void frmCorvane::cmdRun_Click() {
   if (!engine_.running())
     sincePump_.invalidate();
+  cmdUndo->setEnabled(false);
   const std::optional<RunAccount> account = engine_.RunClicked(RequestOfBoxes());
   if (!account)
     return;
+  EnableUndo();
   RefreshProgress();
   StatusBar1->SetPanelToolTip(Panel::Trans, RunWords::WithoutSecurity(*account));
   if (account->nothingFound)
@@ -407,6 +421,54 @@ RunRequest frmCorvane::RequestOfBoxes() const {
   request.OutPath = PathBytes(txtOutputPath->text());
   request.Appending = OptAppend->isChecked();
   return request;
+}
+
+// Enabled only while the folder in the output box has a run to take back;
+// the tooltip says why not otherwise.
+void frmCorvane::EnableUndo() {
+  const bool can = !engine_.running() && CanTakeBack(RequestOfBoxes().OutPath);
+  cmdUndo->setEnabled(can);
+  cmdUndo->setToolTip(can ? QString() : locale::TakeBackWords::NothingToTakeBack());
+}
+
+void frmCorvane::cmdUndo_Click() {
+  if (engine_.running())
+    return;
+  const std::string folder = RequestOfBoxes().OutPath;
+  const TakeBackAccount foreseen = ForeseeTakeBack(folder);
+  using locale::TakeBackWords;
+  if (foreseen.outcome == TakeBackAccount::Outcome::Done) {
+    const BoxMessage question{TakeBackWords::TakeBackQuestion(foreseen), MessageIcon::Information,
+                              QString::fromLatin1(kAppTitle),
+                              TakeBackWords::TakeBackExplanation(foreseen)};
+    if (desktop_.Ask(this, {question, {tr("&Take it back"), tr("&Keep it")}, 0, 1}) != 0)
+      return;
+  }
+  const TakeBackAccount account = foreseen.outcome == TakeBackAccount::Outcome::Done
+                                      ? TakeBackLastRun(folder, locale::ReadSystemClock())
+                                      : foreseen;
+  MarkTakenBack(account);
+  EnableUndo();
+  desktop_.ShowMessage(this, {TakeBackWords::TakeBackOutcome(account), MessageIcon::Information,
+                              QString::fromLatin1(kAppTitle)});
+}
+
+// The grid lists the files of the run taken back, each marked with what
+// became of it.
+void frmCorvane::MarkTakenBack(const TakeBackAccount& account) {
+  if (account.files.empty())
+    return;
+  MSFlexGrid1->Reset(SecuritiesGrid::kShownRows);
+  for (std::size_t at = 0; at < account.files.size(); ++at) {
+    const TakenBackFile& file = account.files[at];
+    const int row = static_cast<int>(at);
+    if (row >= MSFlexGrid1->RowCount())
+      MSFlexGrid1->AppendRow();
+    MSFlexGrid1->SetCell(row, 1, Main::NameOf(file.path));
+    const bool leftAlone = file.fate == FileFate::ChangedSince || file.fate == FileFate::NotRestored;
+    MSFlexGrid1->MarkRow(row, locale::TakeBackWords::FileNote(file), leftAlone);
+  }
+  MSFlexGrid1->Refresh();
 }
 
 // A click on the button while it read "Stop" but no events were let through
@@ -539,6 +601,21 @@ AlreadyThereAnswer frmCorvane::AskAboutRecordsAlreadyThere(const AlreadyThereRep
                            QString::fromLatin1(kAppTitle), RunWords::AlreadyThereExplanation()};
   const int chosen = desktop_.Ask(
       this, {message, {tr("&Leave them out"), tr("&Append them all"), tr("&End the run")}, 0, 2});
+  return answers.at(std::size_t(chosen));
+}
+
+// Enter and Esc both end the run, which leaves every file as it was;
+// appending instead and replacing are each chosen by their own button.
+ReplacingAnswer frmCorvane::AskAboutReplacing(const ReplacingReport& report,
+                                              const RunRequest&) {
+  RefreshProgress();
+  const std::array answers = {ReplacingAnswer::AppendInstead, ReplacingAnswer::Replace,
+                              ReplacingAnswer::EndRun};
+  const BoxMessage message{locale::TakeBackWords::ReplacingQuestion(report),
+                           MessageIcon::Information, QString::fromLatin1(kAppTitle),
+                           locale::TakeBackWords::ReplacingExplanation()};
+  const int chosen = desktop_.Ask(
+      this, {message, {tr("&Append instead"), tr("&Replace them"), tr("&End the run")}, 2, 2});
   return answers.at(std::size_t(chosen));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "host.h"
+#include "take_back.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,8 @@ public:
   void ShowMessage(const MessageReport& report, const RunRequest& request) override;
   AlreadyThereAnswer AskAboutRecordsAlreadyThere(const AlreadyThereReport& report,
                                                  const RunRequest& request) override;
+  ReplacingAnswer AskAboutReplacing(const ReplacingReport& report,
+                                    const RunRequest& request) override;
   ClockReading Now() override;
 
 protected:
@@ -98,6 +101,9 @@ private:
   void cmdRun_Click();
   void cmdViewLog_Click();
   void cmdExit_Click();
+  void cmdUndo_Click();
+  void EnableUndo();
+  void MarkTakenBack(const TakeBackAccount& account);
 
   RunRequest RequestOfBoxes() const;
   void ShowNothingFound(const NothingFoundReport& report, const RunRequest& request);
@@ -125,6 +131,7 @@ private:
   QLabel* Label2 = nullptr;
   QPushButton* cmdViewLog = nullptr;
   QCheckBox* OptAppend = nullptr;
+  QPushButton* cmdUndo = nullptr;
 
   bool autoPath_ = false;
   QString dialogFileName_; ///< the file the open-file dialog last returned

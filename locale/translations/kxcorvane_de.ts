@@ -599,6 +599,197 @@
     <message>
         <source>Every transaction of this security was already in %1, which was left as it was.</source>
         <translation>Jede Buchung dieses Wertpapiers stand schon in %1; die Datei blieb unverändert.</translation>
+        <source>%1: a dry run; nothing was written</source>
+        <translation>%1: ein Probelauf; es wurde nichts geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>TakeBackWords</name>
+    <message numerus="yes">
+        <source>%n security files in %1 hold transactions that this export does not have, %2 in all; %3 holds %4 of them.</source>
+        <translation>
+            <numerusform>%n Wertpapierdatei in %1 enthält Buchungen, die dieser Export nicht hat, %2 insgesamt; %3 enthält %4 davon.</numerusform>
+            <numerusform>%n Wertpapierdateien in %1 enthalten Buchungen, die dieser Export nicht hat, %2 insgesamt; %3 enthält %4 davon.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing anew replaces these files, and those transactions are gone from them. Append instead to keep them and add this export&apos;s. Replace them only when this export is meant to hold their whole history. Either way, Undo Last Run takes the run back afterwards.</source>
+        <translation>Neu schreiben ersetzt diese Dateien, und jene Buchungen sind dann nicht mehr darin. Hängen Sie stattdessen an, um sie zu behalten und die dieses Exports hinzuzufügen. Ersetzen Sie sie nur, wenn dieser Export ihre ganze Geschichte enthalten soll. So oder so nimmt Lauf rückgängig den Lauf danach zurück.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>Warnung: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n security files in %1 hold transactions that this export does not have (%2), and are replaced; &apos;kxcorvane-cli --undo --output-dir %1&apos; takes this run back</source>
+        <translation>
+            <numerusform>%n Wertpapierdatei in %1 enthält Buchungen, die dieser Export nicht hat (%2), und wird ersetzt; &apos;kxcorvane-cli --undo --output-dir %1&apos; nimmt diesen Lauf zurück</numerusform>
+            <numerusform>%n Wertpapierdateien in %1 enthalten Buchungen, die dieser Export nicht hat (%2), und werden ersetzt; &apos;kxcorvane-cli --undo --output-dir %1&apos; nimmt diesen Lauf zurück</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take back the run of %1 at %2 over %3?</source>
+        <translation>Den Lauf vom %1 um %2 über %3 zurücknehmen?</translation>
+    </message>
+    <message>
+        <source>%1 goes back to how it was before it.</source>
+        <translation>%1 wird wieder, wie sie davor war.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files go back to how they were before it.</source>
+        <translation>
+            <numerusform>%1 und %n weitere Datei werden wieder, wie sie davor waren.</numerusform>
+            <numerusform>%1 und %n weitere Dateien werden wieder, wie sie davor waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files it created are removed.</source>
+        <translation>
+            <numerusform>%n Datei, die er angelegt hat, wird entfernt.</numerusform>
+            <numerusform>%n Dateien, die er angelegt hat, werden entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files changed since the run are left alone.</source>
+        <translation>
+            <numerusform>%n Datei, die seit dem Lauf geändert wurde, bleibt unberührt.</numerusform>
+            <numerusform>%n Dateien, die seit dem Lauf geändert wurden, bleiben unberührt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The log keeps the run&apos;s lines and gets one more saying it was taken back. A run taken back cannot be taken back again.</source>
+        <translation>Das Protokoll behält die Zeilen des Laufs und erhält eine weitere, die sagt, dass er zurückgenommen wurde. Ein zurückgenommener Lauf kann nicht noch einmal zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>There is no run to take back in %1.</source>
+        <translation>In %1 gibt es keinen Lauf, der zurückgenommen werden kann.</translation>
+    </message>
+    <message>
+        <source>Another run is writing into %1. Take the last run back when it has finished.</source>
+        <translation>Ein anderer Lauf schreibt in %1. Nehmen Sie den letzten Lauf zurück, wenn er beendet ist.</translation>
+    </message>
+    <message>
+        <source>What takes the last run into %1 back could not be read: %2.</source>
+        <translation>Was den letzten Lauf in %1 zurücknimmt, konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The run of %1 at %2 was taken back: %n files are as before it.</source>
+        <translation>
+            <numerusform>Der Lauf vom %1 um %2 wurde zurückgenommen: %n Datei ist wie davor.</numerusform>
+            <numerusform>Der Lauf vom %1 um %2 wurde zurückgenommen: %n Dateien sind wie davor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were left alone: %1.</source>
+        <translation>
+            <numerusform>%n Datei blieb unberührt: %1.</numerusform>
+            <numerusform>%n Dateien blieben unberührt: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The log could not be told: %1.</source>
+        <translation>Das Protokoll konnte es nicht vermerken: %1.</translation>
+    </message>
+    <message>
+        <source>No run into the folder in the output box can be taken back.</source>
+        <translation>Kein Lauf in den Ordner im Ausgabefeld kann zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Taken back: as before the run.</source>
+        <translation>Zurückgenommen: wie vor dem Lauf.</translation>
+    </message>
+    <message>
+        <source>Taken back: removed, as the run had created it.</source>
+        <translation>Zurückgenommen: entfernt, da der Lauf sie angelegt hatte.</translation>
+    </message>
+    <message>
+        <source>As before the run.</source>
+        <translation>Wie vor dem Lauf.</translation>
+    </message>
+    <message>
+        <source>Left alone: changed since the run.</source>
+        <translation>Unberührt: seit dem Lauf geändert.</translation>
+    </message>
+    <message>
+        <source>Not taken back: %1.</source>
+        <translation>Nicht zurückgenommen: %1.</translation>
+    </message>
+    <message>
+        <source>%1: changed since the run, left alone</source>
+        <translation>%1: seit dem Lauf geändert, unberührt gelassen</translation>
+    </message>
+    <message>
+        <source>%1: not taken back: %2</source>
+        <translation>%1: nicht zurückgenommen: %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing to take back</source>
+        <translation>%1: nichts zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>%1: another run is writing into it; nothing was taken back</source>
+        <translation>%1: ein anderer Lauf schreibt hinein; es wurde nichts zurückgenommen</translation>
+    </message>
+    <message>
+        <source>%1: what takes the last run back cannot be read: %2</source>
+        <translation>%1: was den letzten Lauf zurücknimmt, kann nicht gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the run of %2 at %3 taken back, %n files as before it</source>
+        <translation>
+            <numerusform>%1: der Lauf vom %2 um %3 zurückgenommen, %n Datei wie davor</numerusform>
+            <numerusform>%1: der Lauf vom %2 um %3 zurückgenommen, %n Dateien wie davor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n left alone</source>
+        <translation>
+            <numerusform>; %n unberührt</numerusform>
+            <numerusform>; %n unberührt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: written anew, %n transactions</source>
+        <translation>
+            <numerusform>%1: neu geschrieben, %n Buchung</numerusform>
+            <numerusform>%1: neu geschrieben, %n Buchungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: replaced, holding nothing this export does not have</source>
+        <translation>%1: ersetzt; sie enthält nichts, was dieser Export nicht hat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: replaced, holding %n transactions this export does not have</source>
+        <translation>
+            <numerusform>%1: ersetzt; sie enthält %n Buchung, die dieser Export nicht hat</numerusform>
+            <numerusform>%1: ersetzt; sie enthält %n Buchungen, die dieser Export nicht hat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: appended, %n transactions</source>
+        <translation>
+            <numerusform>%1: angehängt, %n Buchung</numerusform>
+            <numerusform>%1: angehängt, %n Buchungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out as already there</source>
+        <translation>
+            <numerusform>, %n ausgelassen, da schon vorhanden</numerusform>
+            <numerusform>, %n ausgelassen, da schon vorhanden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -825,6 +1016,28 @@
     <message>
         <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
         <translation>Der Ordner %1 existiert nicht mehr: er wurde umbenannt, verschoben oder gelöscht. Wählen Sie den Ausgabeordner in der Liste.</translation>
+        <source>&amp;Undo Last Run</source>
+        <translation>Lauf &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>Takes back the last run into the output folder: each security file it wrote goes back to how it was before.</source>
+        <translation>Nimmt den letzten Lauf in den Ausgabeordner zurück: Jede Wertpapierdatei, die er geschrieben hat, wird wieder, wie sie davor war.</translation>
+    </message>
+    <message>
+        <source>&amp;Take it back</source>
+        <translation>&amp;Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Append instead</source>
+        <translation>Stattdessen &amp;anhängen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them</source>
+        <translation>&amp;Ersetzen</translation>
     </message>
 </context>
 </TS>

@@ -599,6 +599,197 @@
     <message>
         <source>Every transaction of this security was already in %1, which was left as it was.</source>
         <translation>Cada transacción de este valor ya estaba en %1, que se ha dejado como estaba.</translation>
+        <source>%1: a dry run; nothing was written</source>
+        <translation>%1: un ensayo; no se escribió nada</translation>
+    </message>
+</context>
+<context>
+    <name>TakeBackWords</name>
+    <message numerus="yes">
+        <source>%n security files in %1 hold transactions that this export does not have, %2 in all; %3 holds %4 of them.</source>
+        <translation>
+            <numerusform>%n archivo de valor en %1 contiene transacciones que esta exportación no tiene, %2 en total; %3 contiene %4 de ellas.</numerusform>
+            <numerusform>%n archivos de valor en %1 contienen transacciones que esta exportación no tiene, %2 en total; %3 contiene %4 de ellas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing anew replaces these files, and those transactions are gone from them. Append instead to keep them and add this export&apos;s. Replace them only when this export is meant to hold their whole history. Either way, Undo Last Run takes the run back afterwards.</source>
+        <translation>Escribir de nuevo reemplaza estos archivos, y esas transacciones desaparecen de ellos. Añada en su lugar para conservarlas y agregar las de esta exportación. Reemplácelos solo si esta exportación debe contener toda su historia. En cualquier caso, Revertir último deshace la ordenación después.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>aviso: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n security files in %1 hold transactions that this export does not have (%2), and are replaced; &apos;kxcorvane-cli --undo --output-dir %1&apos; takes this run back</source>
+        <translation>
+            <numerusform>%n archivo de valor en %1 contiene transacciones que esta exportación no tiene (%2), y se reemplaza; &apos;kxcorvane-cli --undo --output-dir %1&apos; deshace esta ordenación</numerusform>
+            <numerusform>%n archivos de valor en %1 contienen transacciones que esta exportación no tiene (%2), y se reemplazan; &apos;kxcorvane-cli --undo --output-dir %1&apos; deshace esta ordenación</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take back the run of %1 at %2 over %3?</source>
+        <translation>¿Deshacer la ordenación del %1 a las %2 de %3?</translation>
+    </message>
+    <message>
+        <source>%1 goes back to how it was before it.</source>
+        <translation>%1 vuelve a estar como antes de ella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files go back to how they were before it.</source>
+        <translation>
+            <numerusform>%1 y %n archivo más vuelven a estar como antes de ella.</numerusform>
+            <numerusform>%1 y %n archivos más vuelven a estar como antes de ella.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files it created are removed.</source>
+        <translation>
+            <numerusform>Se elimina %n archivo que creó.</numerusform>
+            <numerusform>Se eliminan %n archivos que creó.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files changed since the run are left alone.</source>
+        <translation>
+            <numerusform>%n archivo cambiado desde la ordenación se deja como está.</numerusform>
+            <numerusform>%n archivos cambiados desde la ordenación se dejan como están.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The log keeps the run&apos;s lines and gets one more saying it was taken back. A run taken back cannot be taken back again.</source>
+        <translation>El registro conserva las líneas de la ordenación y recibe una más que dice que se deshizo. Una ordenación deshecha no puede deshacerse otra vez.</translation>
+    </message>
+    <message>
+        <source>There is no run to take back in %1.</source>
+        <translation>No hay ninguna ordenación que deshacer en %1.</translation>
+    </message>
+    <message>
+        <source>Another run is writing into %1. Take the last run back when it has finished.</source>
+        <translation>Otra ordenación está escribiendo en %1. Deshaga la última cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>What takes the last run into %1 back could not be read: %2.</source>
+        <translation>No se pudo leer lo que deshace la última ordenación en %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The run of %1 at %2 was taken back: %n files are as before it.</source>
+        <translation>
+            <numerusform>La ordenación del %1 a las %2 se deshizo: %n archivo está como antes de ella.</numerusform>
+            <numerusform>La ordenación del %1 a las %2 se deshizo: %n archivos están como antes de ella.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were left alone: %1.</source>
+        <translation>
+            <numerusform>%n archivo se dejó como estaba: %1.</numerusform>
+            <numerusform>%n archivos se dejaron como estaban: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The log could not be told: %1.</source>
+        <translation>El registro no pudo anotarlo: %1.</translation>
+    </message>
+    <message>
+        <source>No run into the folder in the output box can be taken back.</source>
+        <translation>No se puede deshacer ninguna ordenación en la carpeta del cuadro de salida.</translation>
+    </message>
+    <message>
+        <source>Taken back: as before the run.</source>
+        <translation>Deshecho: como antes de la ordenación.</translation>
+    </message>
+    <message>
+        <source>Taken back: removed, as the run had created it.</source>
+        <translation>Deshecho: eliminado, porque la ordenación lo había creado.</translation>
+    </message>
+    <message>
+        <source>As before the run.</source>
+        <translation>Como antes de la ordenación.</translation>
+    </message>
+    <message>
+        <source>Left alone: changed since the run.</source>
+        <translation>Dejado como está: cambiado desde la ordenación.</translation>
+    </message>
+    <message>
+        <source>Not taken back: %1.</source>
+        <translation>No deshecho: %1.</translation>
+    </message>
+    <message>
+        <source>%1: changed since the run, left alone</source>
+        <translation>%1: cambiado desde la ordenación, dejado como está</translation>
+    </message>
+    <message>
+        <source>%1: not taken back: %2</source>
+        <translation>%1: no deshecho: %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing to take back</source>
+        <translation>%1: nada que deshacer</translation>
+    </message>
+    <message>
+        <source>%1: another run is writing into it; nothing was taken back</source>
+        <translation>%1: otra ordenación está escribiendo en ella; no se deshizo nada</translation>
+    </message>
+    <message>
+        <source>%1: what takes the last run back cannot be read: %2</source>
+        <translation>%1: no se puede leer lo que deshace la última ordenación: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the run of %2 at %3 taken back, %n files as before it</source>
+        <translation>
+            <numerusform>%1: la ordenación del %2 a las %3 deshecha, %n archivo como antes de ella</numerusform>
+            <numerusform>%1: la ordenación del %2 a las %3 deshecha, %n archivos como antes de ella</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n left alone</source>
+        <translation>
+            <numerusform>; %n dejado como está</numerusform>
+            <numerusform>; %n dejados como están</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: written anew, %n transactions</source>
+        <translation>
+            <numerusform>%1: escrito de nuevo, %n transacción</numerusform>
+            <numerusform>%1: escrito de nuevo, %n transacciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: replaced, holding nothing this export does not have</source>
+        <translation>%1: reemplazado; no contiene nada que esta exportación no tenga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: replaced, holding %n transactions this export does not have</source>
+        <translation>
+            <numerusform>%1: reemplazado; contiene %n transacción que esta exportación no tiene</numerusform>
+            <numerusform>%1: reemplazado; contiene %n transacciones que esta exportación no tiene</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: appended, %n transactions</source>
+        <translation>
+            <numerusform>%1: añadido, %n transacción</numerusform>
+            <numerusform>%1: añadido, %n transacciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out as already there</source>
+        <translation>
+            <numerusform>, %n omitida por estar ya</numerusform>
+            <numerusform>, %n omitidas por estar ya</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -825,6 +1016,28 @@
     <message>
         <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
         <translation>La carpeta %1 ya no existe: se ha renombrado, movido o eliminado. Elija la carpeta de salida en la lista.</translation>
+        <source>&amp;Undo Last Run</source>
+        <translation>&amp;Revertir último</translation>
+    </message>
+    <message>
+        <source>Takes back the last run into the output folder: each security file it wrote goes back to how it was before.</source>
+        <translation>Deshace la última ordenación en la carpeta de salida: cada archivo de valor que escribió vuelve a estar como antes.</translation>
+    </message>
+    <message>
+        <source>&amp;Take it back</source>
+        <translation>&amp;Deshacerla</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it</source>
+        <translation>&amp;Conservarla</translation>
+    </message>
+    <message>
+        <source>&amp;Append instead</source>
+        <translation>&amp;Añadir en su lugar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them</source>
+        <translation>&amp;Reemplazarlos</translation>
     </message>
 </context>
 </TS>

@@ -599,6 +599,197 @@
     <message>
         <source>Every transaction of this security was already in %1, which was left as it was.</source>
         <translation>Chaque opération de ce titre figurait déjà dans %1, qui est resté tel quel.</translation>
+        <source>%1: a dry run; nothing was written</source>
+        <translation>%1 : essai à blanc ; rien n&apos;a été écrit</translation>
+    </message>
+</context>
+<context>
+    <name>TakeBackWords</name>
+    <message numerus="yes">
+        <source>%n security files in %1 hold transactions that this export does not have, %2 in all; %3 holds %4 of them.</source>
+        <translation>
+            <numerusform>%n fichier par titre dans %1 contient des opérations que cet export n&apos;a pas, %2 en tout ; %3 en contient %4.</numerusform>
+            <numerusform>%n fichiers par titre dans %1 contiennent des opérations que cet export n&apos;a pas, %2 en tout ; %3 en contient %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing anew replaces these files, and those transactions are gone from them. Append instead to keep them and add this export&apos;s. Replace them only when this export is meant to hold their whole history. Either way, Undo Last Run takes the run back afterwards.</source>
+        <translation>Écrire à neuf remplace ces fichiers, et ces opérations en disparaissent. Ajoutez plutôt pour les garder et y ajouter celles de cet export. Ne les remplacez que si cet export doit contenir tout leur historique. Dans tous les cas, Annuler le tri défait ensuite le tri.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>avertissement : </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n security files in %1 hold transactions that this export does not have (%2), and are replaced; &apos;kxcorvane-cli --undo --output-dir %1&apos; takes this run back</source>
+        <translation>
+            <numerusform>%n fichier par titre dans %1 contient des opérations que cet export n&apos;a pas (%2), et est remplacé ; &apos;kxcorvane-cli --undo --output-dir %1&apos; annule ce tri</numerusform>
+            <numerusform>%n fichiers par titre dans %1 contiennent des opérations que cet export n&apos;a pas (%2), et sont remplacés ; &apos;kxcorvane-cli --undo --output-dir %1&apos; annule ce tri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take back the run of %1 at %2 over %3?</source>
+        <translation>Annuler le tri du %1 à %2 sur %3 ?</translation>
+    </message>
+    <message>
+        <source>%1 goes back to how it was before it.</source>
+        <translation>%1 redevient tel qu&apos;il était avant lui.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files go back to how they were before it.</source>
+        <translation>
+            <numerusform>%1 et %n autre fichier redeviennent tels qu&apos;ils étaient avant lui.</numerusform>
+            <numerusform>%1 et %n autres fichiers redeviennent tels qu&apos;ils étaient avant lui.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files it created are removed.</source>
+        <translation>
+            <numerusform>%n fichier qu&apos;il a créé est supprimé.</numerusform>
+            <numerusform>%n fichiers qu&apos;il a créés sont supprimés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files changed since the run are left alone.</source>
+        <translation>
+            <numerusform>%n fichier modifié depuis le tri reste tel quel.</numerusform>
+            <numerusform>%n fichiers modifiés depuis le tri restent tels quels.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The log keeps the run&apos;s lines and gets one more saying it was taken back. A run taken back cannot be taken back again.</source>
+        <translation>Le journal garde les lignes du tri et en reçoit une de plus qui dit qu&apos;il a été annulé. Un tri annulé ne peut pas l&apos;être une seconde fois.</translation>
+    </message>
+    <message>
+        <source>There is no run to take back in %1.</source>
+        <translation>Il n&apos;y a aucun tri à annuler dans %1.</translation>
+    </message>
+    <message>
+        <source>Another run is writing into %1. Take the last run back when it has finished.</source>
+        <translation>Un autre tri écrit dans %1. Annulez le dernier tri quand il sera terminé.</translation>
+    </message>
+    <message>
+        <source>What takes the last run into %1 back could not be read: %2.</source>
+        <translation>Ce qui annule le dernier tri dans %1 n&apos;a pas pu être lu : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The run of %1 at %2 was taken back: %n files are as before it.</source>
+        <translation>
+            <numerusform>Le tri du %1 à %2 a été annulé : %n fichier est comme avant lui.</numerusform>
+            <numerusform>Le tri du %1 à %2 a été annulé : %n fichiers sont comme avant lui.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were left alone: %1.</source>
+        <translation>
+            <numerusform>%n fichier est resté tel quel : %1.</numerusform>
+            <numerusform>%n fichiers sont restés tels quels : %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The log could not be told: %1.</source>
+        <translation>Le journal n&apos;a pas pu le noter : %1.</translation>
+    </message>
+    <message>
+        <source>No run into the folder in the output box can be taken back.</source>
+        <translation>Aucun tri dans le dossier de la zone de sortie ne peut être annulé.</translation>
+    </message>
+    <message>
+        <source>Taken back: as before the run.</source>
+        <translation>Annulé : comme avant le tri.</translation>
+    </message>
+    <message>
+        <source>Taken back: removed, as the run had created it.</source>
+        <translation>Annulé : supprimé, car le tri l&apos;avait créé.</translation>
+    </message>
+    <message>
+        <source>As before the run.</source>
+        <translation>Comme avant le tri.</translation>
+    </message>
+    <message>
+        <source>Left alone: changed since the run.</source>
+        <translation>Laissé tel quel : modifié depuis le tri.</translation>
+    </message>
+    <message>
+        <source>Not taken back: %1.</source>
+        <translation>Non annulé : %1.</translation>
+    </message>
+    <message>
+        <source>%1: changed since the run, left alone</source>
+        <translation>%1 : modifié depuis le tri, laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1: not taken back: %2</source>
+        <translation>%1 : non annulé : %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing to take back</source>
+        <translation>%1 : rien à annuler</translation>
+    </message>
+    <message>
+        <source>%1: another run is writing into it; nothing was taken back</source>
+        <translation>%1 : un autre tri y écrit ; rien n&apos;a été annulé</translation>
+    </message>
+    <message>
+        <source>%1: what takes the last run back cannot be read: %2</source>
+        <translation>%1 : ce qui annule le dernier tri ne peut pas être lu : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the run of %2 at %3 taken back, %n files as before it</source>
+        <translation>
+            <numerusform>%1 : le tri du %2 à %3 annulé, %n fichier comme avant lui</numerusform>
+            <numerusform>%1 : le tri du %2 à %3 annulé, %n fichiers comme avant lui</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n left alone</source>
+        <translation>
+            <numerusform> ; %n laissé tel quel</numerusform>
+            <numerusform> ; %n laissés tels quels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: written anew, %n transactions</source>
+        <translation>
+            <numerusform>%1 : écrit à neuf, %n opération</numerusform>
+            <numerusform>%1 : écrit à neuf, %n opérations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: replaced, holding nothing this export does not have</source>
+        <translation>%1 : remplacé ; il ne contient rien que cet export n&apos;ait pas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: replaced, holding %n transactions this export does not have</source>
+        <translation>
+            <numerusform>%1 : remplacé ; il contient %n opération que cet export n&apos;a pas</numerusform>
+            <numerusform>%1 : remplacé ; il contient %n opérations que cet export n&apos;a pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: appended, %n transactions</source>
+        <translation>
+            <numerusform>%1 : ajouté, %n opération</numerusform>
+            <numerusform>%1 : ajouté, %n opérations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out as already there</source>
+        <translation>
+            <numerusform>, %n omise car déjà présente</numerusform>
+            <numerusform>, %n omises car déjà présentes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -825,6 +1016,28 @@
     <message>
         <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
         <translation>Le dossier %1 n&apos;existe plus&#xa0;: il a été renommé, déplacé ou supprimé. Choisissez le dossier de sortie dans la liste.</translation>
+        <source>&amp;Undo Last Run</source>
+        <translation>A&amp;nnuler le tri</translation>
+    </message>
+    <message>
+        <source>Takes back the last run into the output folder: each security file it wrote goes back to how it was before.</source>
+        <translation>Annule le dernier tri dans le dossier de sortie : chaque fichier par titre qu&apos;il a écrit redevient tel qu&apos;il était avant.</translation>
+    </message>
+    <message>
+        <source>&amp;Take it back</source>
+        <translation>&amp;Annuler le tri</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it</source>
+        <translation>&amp;Garder</translation>
+    </message>
+    <message>
+        <source>&amp;Append instead</source>
+        <translation>&amp;Ajouter plutôt</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them</source>
+        <translation>&amp;Remplacer</translation>
     </message>
 </context>
 </TS>

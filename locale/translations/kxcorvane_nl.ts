@@ -599,6 +599,197 @@
     <message>
         <source>Every transaction of this security was already in %1, which was left as it was.</source>
         <translation>Elke transactie van dit effect stond al in %1, dat is gebleven zoals het was.</translation>
+        <source>%1: a dry run; nothing was written</source>
+        <translation>%1: een proefrun; er is niets geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>TakeBackWords</name>
+    <message numerus="yes">
+        <source>%n security files in %1 hold transactions that this export does not have, %2 in all; %3 holds %4 of them.</source>
+        <translation>
+            <numerusform>%n effectbestand in %1 bevat transacties die deze export niet heeft, %2 in totaal; %3 bevat er %4.</numerusform>
+            <numerusform>%n effectbestanden in %1 bevatten transacties die deze export niet heeft, %2 in totaal; %3 bevat er %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing anew replaces these files, and those transactions are gone from them. Append instead to keep them and add this export&apos;s. Replace them only when this export is meant to hold their whole history. Either way, Undo Last Run takes the run back afterwards.</source>
+        <translation>Opnieuw schrijven vervangt deze bestanden, en die transacties verdwijnen eruit. Voeg in plaats daarvan toe om ze te houden en die van deze export toe te voegen. Vervang ze alleen als deze export hun hele geschiedenis moet bevatten. Hoe dan ook maakt Ongedaan maken de run daarna ongedaan.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en %n meer</numerusform>
+            <numerusform>en %n meer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>waarschuwing: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n security files in %1 hold transactions that this export does not have (%2), and are replaced; &apos;kxcorvane-cli --undo --output-dir %1&apos; takes this run back</source>
+        <translation>
+            <numerusform>%n effectbestand in %1 bevat transacties die deze export niet heeft (%2), en wordt vervangen; &apos;kxcorvane-cli --undo --output-dir %1&apos; maakt deze run ongedaan</numerusform>
+            <numerusform>%n effectbestanden in %1 bevatten transacties die deze export niet heeft (%2), en worden vervangen; &apos;kxcorvane-cli --undo --output-dir %1&apos; maakt deze run ongedaan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take back the run of %1 at %2 over %3?</source>
+        <translation>De run van %1 om %2 over %3 ongedaan maken?</translation>
+    </message>
+    <message>
+        <source>%1 goes back to how it was before it.</source>
+        <translation>%1 wordt weer zoals het ervoor was.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more files go back to how they were before it.</source>
+        <translation>
+            <numerusform>%1 en %n ander bestand worden weer zoals ze ervoor waren.</numerusform>
+            <numerusform>%1 en %n andere bestanden worden weer zoals ze ervoor waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files it created are removed.</source>
+        <translation>
+            <numerusform>%n bestand dat ze heeft gemaakt, wordt verwijderd.</numerusform>
+            <numerusform>%n bestanden die ze heeft gemaakt, worden verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files changed since the run are left alone.</source>
+        <translation>
+            <numerusform>%n bestand dat sinds de run is gewijzigd, blijft ongemoeid.</numerusform>
+            <numerusform>%n bestanden die sinds de run zijn gewijzigd, blijven ongemoeid.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The log keeps the run&apos;s lines and gets one more saying it was taken back. A run taken back cannot be taken back again.</source>
+        <translation>Het logboek houdt de regels van de run en krijgt er een bij die zegt dat ze ongedaan is gemaakt. Een run die ongedaan is gemaakt, kan niet nog eens ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>There is no run to take back in %1.</source>
+        <translation>Er is geen run om ongedaan te maken in %1.</translation>
+    </message>
+    <message>
+        <source>Another run is writing into %1. Take the last run back when it has finished.</source>
+        <translation>Een andere run schrijft in %1. Maak de laatste run ongedaan als die klaar is.</translation>
+    </message>
+    <message>
+        <source>What takes the last run into %1 back could not be read: %2.</source>
+        <translation>Wat de laatste run in %1 ongedaan maakt, kon niet worden gelezen: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The run of %1 at %2 was taken back: %n files are as before it.</source>
+        <translation>
+            <numerusform>De run van %1 om %2 is ongedaan gemaakt: %n bestand is zoals ervoor.</numerusform>
+            <numerusform>De run van %1 om %2 is ongedaan gemaakt: %n bestanden zijn zoals ervoor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were left alone: %1.</source>
+        <translation>
+            <numerusform>%n bestand bleef ongemoeid: %1.</numerusform>
+            <numerusform>%n bestanden bleven ongemoeid: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The log could not be told: %1.</source>
+        <translation>Het logboek kon het niet vermelden: %1.</translation>
+    </message>
+    <message>
+        <source>No run into the folder in the output box can be taken back.</source>
+        <translation>Geen run in de map in het uitvoervak kan ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Taken back: as before the run.</source>
+        <translation>Ongedaan gemaakt: zoals voor de run.</translation>
+    </message>
+    <message>
+        <source>Taken back: removed, as the run had created it.</source>
+        <translation>Ongedaan gemaakt: verwijderd, want de run had het gemaakt.</translation>
+    </message>
+    <message>
+        <source>As before the run.</source>
+        <translation>Zoals voor de run.</translation>
+    </message>
+    <message>
+        <source>Left alone: changed since the run.</source>
+        <translation>Ongemoeid gelaten: gewijzigd sinds de run.</translation>
+    </message>
+    <message>
+        <source>Not taken back: %1.</source>
+        <translation>Niet ongedaan gemaakt: %1.</translation>
+    </message>
+    <message>
+        <source>%1: changed since the run, left alone</source>
+        <translation>%1: gewijzigd sinds de run, ongemoeid gelaten</translation>
+    </message>
+    <message>
+        <source>%1: not taken back: %2</source>
+        <translation>%1: niet ongedaan gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing to take back</source>
+        <translation>%1: niets om ongedaan te maken</translation>
+    </message>
+    <message>
+        <source>%1: another run is writing into it; nothing was taken back</source>
+        <translation>%1: een andere run schrijft erin; er is niets ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>%1: what takes the last run back cannot be read: %2</source>
+        <translation>%1: wat de laatste run ongedaan maakt, kan niet worden gelezen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the run of %2 at %3 taken back, %n files as before it</source>
+        <translation>
+            <numerusform>%1: de run van %2 om %3 ongedaan gemaakt, %n bestand zoals ervoor</numerusform>
+            <numerusform>%1: de run van %2 om %3 ongedaan gemaakt, %n bestanden zoals ervoor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n left alone</source>
+        <translation>
+            <numerusform>; %n ongemoeid gelaten</numerusform>
+            <numerusform>; %n ongemoeid gelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: written anew, %n transactions</source>
+        <translation>
+            <numerusform>%1: opnieuw geschreven, %n transactie</numerusform>
+            <numerusform>%1: opnieuw geschreven, %n transacties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: replaced, holding nothing this export does not have</source>
+        <translation>%1: vervangen; het bevat niets wat deze export niet heeft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: replaced, holding %n transactions this export does not have</source>
+        <translation>
+            <numerusform>%1: vervangen; het bevat %n transactie die deze export niet heeft</numerusform>
+            <numerusform>%1: vervangen; het bevat %n transacties die deze export niet heeft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: appended, %n transactions</source>
+        <translation>
+            <numerusform>%1: toegevoegd, %n transactie</numerusform>
+            <numerusform>%1: toegevoegd, %n transacties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out as already there</source>
+        <translation>
+            <numerusform>, %n weggelaten omdat die er al stond</numerusform>
+            <numerusform>, %n weggelaten omdat ze er al stonden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -825,6 +1016,28 @@
     <message>
         <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
         <translation>De map %1 bestaat niet meer: hij is hernoemd, verplaatst of verwijderd. Kies de uitvoermap in de lijst.</translation>
+        <source>&amp;Undo Last Run</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Takes back the last run into the output folder: each security file it wrote goes back to how it was before.</source>
+        <translation>Maakt de laatste run in de uitvoermap ongedaan: elk effectbestand dat ze schreef, wordt weer zoals het ervoor was.</translation>
+    </message>
+    <message>
+        <source>&amp;Take it back</source>
+        <translation>&amp;Terugdraaien</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it</source>
+        <translation>&amp;Behouden</translation>
+    </message>
+    <message>
+        <source>&amp;Append instead</source>
+        <translation>&amp;Toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them</source>
+        <translation>&amp;Vervangen</translation>
     </message>
 </context>
 </TS>

@@ -774,6 +774,107 @@ TEST_F(CliTest, RecordsAlreadyThereAreWarnedOfOrLeftOut) {
   EXPECT_EQ(ReadFile(dir_ / "out/AcmeFund.qif"), acme + kAcmeRecord);
 }
 
+// Everything in `folder`, hidden entries too, and what each file holds.
+std::map<std::string, std::string> EverythingIn(const fs::path& folder) {
+  std::map<std::string, std::string> everything;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    everything[entry.path().string()] =
+        entry.is_regular_file() ? ReadFile(entry.path().string()) : "(folder)";
+  return everything;
+}
+
+// A run writing anew over gathered files replaces them as asked, warning
+// with the counts and the way back; --undo takes it back, byte for byte,
+// once, and names a file changed since.
+TEST_F(CliTest, UndoTakesTheLastRunBack) {
+  ASSERT_EQ(RunCli({"--append", "--output-dir", "out", "a.qif"}, root_).status, 0);
+  WriteFile(dir_ / "c.qif", "!Type:Invst\r\nD2/2'99\r\nNBuy\r\nYAcme Fund\r\nQ1\r\n^\r\n");
+  const std::string acme = ReadFile(dir_ / "out/AcmeFund.qif");
+
+  const CliResult replaced = RunCli({"--output-dir", "out", "c.qif"}, root_);
+  EXPECT_EQ(replaced.status, 0);
+  EXPECT_EQ(replaced.err, "kxcorvane-cli: c.qif: warning: 1 security files in " + root_ +
+                              "/out hold transactions that this export does not have "
+                              "(AcmeFund.qif: 1), and are replaced; 'kxcorvane-cli --undo "
+                              "--output-dir " +
+                              root_ + "/out' takes this run back\n");
+  ASSERT_NE(ReadFile(dir_ / "out/AcmeFund.qif"), acme);
+  const std::string log = ReadFile(dir_ / "out/c.log");
+
+  const CliResult undone = RunCli({"--undo", "--output-dir", "out"}, root_);
+  EXPECT_EQ(undone.status, 0);
+  EXPECT_EQ(undone.err, "") << "not a terminal: nothing to say";
+  EXPECT_EQ(ReadFile(dir_ / "out/AcmeFund.qif"), acme);
+  const std::string logAfter = ReadFile(dir_ / "out/c.log");
+  ASSERT_TRUE(logAfter.starts_with(log));
+  EXPECT_NE(logAfter.find(", 1 of 1 files as before it\r\n", log.size()), std::string::npos);
+
+  const CliResult again = RunCli({"--undo", "--output-dir", "out"}, root_);
+  EXPECT_EQ(again.status, 2);
+  EXPECT_EQ(again.err, "kxcorvane-cli: " + root_ + "/out: nothing to take back\n");
+
+  ASSERT_EQ(RunCli({"--output-dir", "out", "c.qif"}, root_).status, 0);
+  const std::vector<std::string> onTerminal =
+      LastLinesOnATerminal({"--undo", "--output-dir", "out"}, root_);
+  ASSERT_EQ(onTerminal.size(), 1u);
+  EXPECT_TRUE(onTerminal[0].starts_with(root_ + "/out: the run of ")) << onTerminal[0];
+  EXPECT_TRUE(onTerminal[0].ends_with(" taken back, 1 files as before it")) << onTerminal[0];
+
+  ASSERT_EQ(RunCli({"--output-dir", "out", "c.qif"}, root_).status, 0);
+  WriteFile(dir_ / "out/AcmeFund.qif", "edited by hand");
+  const CliResult leftAlone = RunCli({"--undo", "--output-dir=out"}, root_);
+  EXPECT_EQ(leftAlone.status, 1);
+  EXPECT_EQ(ReadFile(dir_ / "out/AcmeFund.qif"), "edited by hand");
+  EXPECT_NE(leftAlone.err.find("kxcorvane-cli: " + root_ +
+                               "/out/AcmeFund.qif: changed since the run, left alone\n"),
+            std::string::npos)
+      << leftAlone.err;
+
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--undo"}, {"--undo", "--output-dir", "out", "a.qif"},
+        {"--undo", "--append", "--output-dir", "out"}}) {
+    const CliResult usage = RunCli(wrong, root_);
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_TRUE(usage.err.starts_with("kxcorvane-cli: option '--undo' ")) << usage.err;
+  }
+}
+
+// A dry run says, file by file, what the run would do, and writes nothing:
+// not a file, not the log, not the way back.
+TEST_F(CliTest, ADryRunWritesNothing) {
+  ASSERT_EQ(RunCli({"--append", "--output-dir", "out", "a.qif"}, root_).status, 0);
+  WriteFile(dir_ / "c.qif", "!Type:Invst\r\nD2/2'99\r\nNBuy\r\nYAcme Fund\r\nQ1\r\n^\r\n" +
+                                std::string("D2/3'99\r\nNBuy\r\nYGamma\r\n^\r\n"));
+  const auto before = EverythingIn(dir_.path());
+  struct Case {
+    std::vector<std::string> options;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {{"c.qif"},
+       "kxcorvane-cli: c.qif: AcmeFund.qif: replaced, holding 1 transactions this export does "
+       "not have\nkxcorvane-cli: c.qif: Gamma.qif: written anew, 1 transactions\n"},
+      {{"--append", "c.qif"},
+       "kxcorvane-cli: c.qif: AcmeFund.qif: appended, 1 transactions\n"
+       "kxcorvane-cli: c.qif: Gamma.qif: written anew, 1 transactions\n"},
+      {{"--append", "--skip-duplicates", "c.qif", "a.qif"},
+       "kxcorvane-cli: c.qif: AcmeFund.qif: appended, 1 transactions\n"
+       "kxcorvane-cli: c.qif: Gamma.qif: written anew, 1 transactions\n"
+       "kxcorvane-cli: a.qif: AcmeFund.qif: appended, 0 transactions, 1 left out as already "
+       "there\nkxcorvane-cli: a.qif: BetaCorp.qif: appended, 0 transactions, 1 left out as "
+       "already there\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--dry-run", "--output-dir", "out"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliResult result = RunCli(args, root_);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(EverythingIn(dir_.path()), before);
+  }
+}
+
 // While one companion reads a pipe nobody writes to, with its files open,
 // a second one into the same folder waits, saying so; once the first ends,
 // it runs, and their log blocks follow each other whole. A killed run holds
@@ -913,7 +1014,8 @@ TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
   }
   std::map<std::string, std::string> complete; // each file as a whole run writes it
   for (const auto& entry : fs::directory_iterator(dir_ / "out"))
-    complete[entry.path().filename().string()] = ReadFile(entry.path());
+    if (entry.is_regular_file())
+      complete[entry.path().filename().string()] = ReadFile(entry.path());
   ASSERT_EQ(complete.size(), 101u);
   const std::size_t header = std::string("!Type:Invst\r\n").size();
   const std::string old = "!Type:Invst\r\nD0\r\nYFund 1\r\n^\r\n";
@@ -959,7 +1061,7 @@ TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
       for (const auto& entry : fs::directory_iterator(dir_ / "out")) {
         const std::string name = entry.path().filename().string();
         const std::string bytes = ReadFile(entry.path());
-        if (name == "many.log" || IsReplacementName(name))
+        if (name == "many.log" || IsReplacementName(name) || !entry.is_regular_file())
           continue;
         EXPECT_TRUE(WholeRecords(bytes)) << name;
         const bool hadOld = std::stoi(name.substr(4)) % 2 == 0;
@@ -970,6 +1072,22 @@ TEST_F(CliTest, AKillLeavesWholeRecordsAndLinesOnly) {
         // Appended to: the old lines, then the first of the run's records.
         EXPECT_EQ(bytes.substr(0, old.size()), old) << name;
         EXPECT_TRUE(complete[name].substr(header).starts_with(bytes.substr(old.size()))) << name;
+      }
+      // Wherever the kill landed, the run is taken back whole, also by a
+      // take-back that is itself killed and then taken again.
+      {
+        CliProcess undo({"--undo", "--output-dir", "out"}, root_);
+        std::this_thread::sleep_for(std::chrono::microseconds(500 * kill));
+        ::kill(undo.pid(), SIGKILL);
+        undo.Wait();
+      }
+      EXPECT_NE(RunCli({"--undo", "--output-dir", "out"}, root_).status, 1);
+      for (int s = 0; s < 100; ++s) {
+        const std::string file = dir_ / ("out/Fund" + std::to_string(s) + ".qif");
+        if (s % 2 == 0)
+          EXPECT_EQ(ReadFile(file), old) << file;
+        else
+          EXPECT_FALSE(fs::exists(file)) << file;
       }
     }
     EXPECT_GT(inside, 0) << (append ? "appending: " : "anew: ") << "no kill of " << kMostKills

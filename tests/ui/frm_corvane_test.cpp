@@ -543,6 +543,7 @@ TEST_F(WindowRunTest, AFolderThatTakesNoNewFileIsToldOnceAndEveryRowSaysSo) {
     GTEST_SKIP() << "cannot make a read-only folder here";
   UseInput(InvestmentInput(3));
   Dir1()->SetPath(Q(locked));
+  desktop.answers.push_back(1); // replace Fund1.qif, as asked before
   Click("cmdRun");
 
   ASSERT_EQ(desktop.messages.size(), 1u);
@@ -619,6 +620,101 @@ TEST_F(WindowRunTest, AppendingAnExportAgainAsksOnceAndLeavesItsRecordsOutByDefa
   EXPECT_EQ(CountOf(ReadFile(data / "Fund1.qif"), "D1/1'24"), 2) << "the run ended unwritten";
 }
 
+// Writing anew over files that hold transactions the export does not have
+// is asked about first; Enter and Esc keep every file as it was. A re-run
+// of the same export replaces nothing it would not write again, unasked.
+TEST_F(WindowRunTest, WritingAnewOverGatheredTransactionsAsksFirst) {
+  UseInput(InvestmentInput(2));
+  Click("cmdRun");
+  const std::string fund1 = ReadFile(data / "Fund1.qif");
+  const std::string fund2 = ReadFile(data / "Fund2.qif");
+  const std::string later = Qif({"D2/1'24", "NBuy", "YFund 1", "Q10", "^"});
+  UseInput(Qif({"!Type:Invst"}) + later + Qif({"D1/2'24", "NBuy", "YFund 2", "Q10", "^"}));
+  const std::string header = "!Type:Invst\r\n";
+  struct Case {
+    const char* what;
+    std::optional<int> answer; // nothing: Enter
+    std::string fund1;
+  };
+  const std::vector<Case> cases = {
+      {"Enter", std::nullopt, fund1},
+      {"end the run", 2, fund1},
+      {"append instead", 0, fund1 + later},
+      {"replace them", 1, header + later},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(data / "Fund1.qif", fund1);
+    desktop.questions.clear();
+    desktop.answers.clear();
+    if (c.answer)
+      desktop.answers.push_back(*c.answer);
+    Click("cmdRun");
+    ASSERT_GE(desktop.questions.size(), 1u);
+    const ui::BoxQuestion& question = desktop.questions[0];
+    EXPECT_EQ(question.message.text,
+              Q("1 security files in " + data.string() + " hold transactions that this export "
+                "does not have, 1 in all; Fund1.qif holds 1 of them."));
+    EXPECT_TRUE(question.message.explanation.contains(QStringLiteral("Undo Last Run")));
+    EXPECT_EQ(question.answers, QStringList({QStringLiteral("&Append instead"),
+                                             QStringLiteral("&Replace them"),
+                                             QStringLiteral("&End the run")}));
+    EXPECT_EQ(question.preferred, 2) << "Enter replaces nothing";
+    EXPECT_EQ(question.cancel, 2) << "nor does Esc";
+    EXPECT_EQ(ReadFile(data / "Fund1.qif"), c.fund1);
+    EXPECT_EQ(ReadFile(data / "Fund2.qif"), fund2);
+  }
+
+  desktop.questions.clear();
+  Click("cmdRun");
+  EXPECT_TRUE(desktop.questions.empty()) << "the same export again";
+}
+
+// Undo Last Run is enabled only while the folder in the output box has a
+// run to take back; it asks first, naming the run, then takes it back and
+// says so in the grid and one box.
+TEST_F(WindowRunTest, UndoLastRunTakesTheRunBackAfterAsking) {
+  auto* undo = Find<QPushButton>("cmdUndo");
+  UseInput(InvestmentInput(2));
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_EQ(undo->toolTip(),
+            QStringLiteral("No run into the folder in the output box can be taken back."));
+  EXPECT_FALSE(undo->accessibleDescription().isEmpty());
+  WriteFile(data / "Fund1.qif", "!Type:Invst\r\nD0\r\nYFund 1\r\n^\r\n");
+  const std::string before = ReadFile(data / "Fund1.qif");
+  desktop.answers = {1}; // replace
+  Click("cmdRun");
+  ASSERT_NE(ReadFile(data / "Fund1.qif"), before);
+  ASSERT_TRUE(undo->isEnabled());
+  EXPECT_TRUE(undo->toolTip().isEmpty());
+
+  desktop.questions.clear();
+  desktop.answers = {std::nullopt}; // Esc keeps the run
+  Click("cmdUndo");
+  ASSERT_EQ(desktop.questions.size(), 1u);
+  const QString question = desktop.questions[0].message.text;
+  EXPECT_TRUE(question.startsWith(QStringLiteral("Take back the run of "))) << question.toStdString();
+  EXPECT_TRUE(question.endsWith(QStringLiteral(
+      " over in.qif? Fund1.qif goes back to how it was before it. 1 files it created are removed.")))
+      << question.toStdString();
+  EXPECT_NE(ReadFile(data / "Fund1.qif"), before);
+
+  desktop.answers = {0};
+  Click("cmdUndo");
+  EXPECT_EQ(ReadFile(data / "Fund1.qif"), before);
+  EXPECT_FALSE(fs::exists(data / "Fund2.qif"));
+  EXPECT_FALSE(undo->isEnabled()) << "nothing more to take back";
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_TRUE(desktop.messages.back().text.endsWith(QStringLiteral("2 files are as before it.")))
+      << desktop.messages.back().text.toStdString();
+  EXPECT_EQ(Grid()->CellText(0, 1), QStringLiteral("Fund1.qif"));
+  EXPECT_EQ(Grid()->CellData(0, 1, Qt::ToolTipRole).toString(),
+            QStringLiteral("Taken back: as before the run."));
+  EXPECT_EQ(Grid()->CellData(1, 1, Qt::ToolTipRole).toString(),
+            QStringLiteral("Taken back: removed, as the run had created it."));
+  EXPECT_NE(Log().find("files as before it\r\n"), std::string::npos);
+}
+
 // While another run writes into the output folder, the window's run does
 // not open its files: it says which run, and writes nothing.
 TEST_F(WindowRunTest, ARunIntoAFolderAnotherRunWritesIntoIsRefused) {
@@ -666,6 +762,7 @@ TEST_F(WindowRunTest, ExitWhileASecurityFilesMessageShowsLeavesTheFileAsItWas) {
     SCOPED_TRACE(append ? "appending" : "anew");
     WriteFile(data / "BigFund.qif", old);
     Find<QCheckBox>("OptAppend")->setChecked(append);
+    desktop.answers = {1}; // written anew: replace it, as asked before
     {
       testing::FileSizeLimit full(16 * 1024); // less than Big Fund's records
       EXPECT_EXIT(Click("cmdRun"), ::testing::ExitedWithCode(0), "");
