@@ -45,9 +45,10 @@ public:
   /// one that is not there is not taken, and a box says so.
   void TakeStartFile(const QString& path);
 
-  /// How much the layout grew for its captions to fit at the desktop's
-  /// font: 1 where they fit the layout as drawn.
-  double LayoutScale() const { return layoutScale_; }
+  /// Opens the window centred in `available`, the screen's area without
+  /// its panels, as large as drawn or as its captions and the grid's rows
+  /// need, and no larger than fits there.
+  void PlaceOnScreen(const QRect& available);
   /// Whether choosing an input file still moves the folder list.
   bool AutoPath() const { return autoPath_; }
   Engine& engine() { return engine_; }
@@ -84,7 +85,7 @@ private:
   QLineEdit* NewLockedBox(const QString& name);
   QLabel* NewLabel(const QString& caption, const QString& name);
   void FitLayoutToCaptions();
-  void PlaceControls(const Twips& twips);
+  void LayOutControls();
   void NameControls();
   void DescribeViewLog();
   void ConnectHandlers();
@@ -109,7 +110,6 @@ private:
 
   Desktop& desktop_;
   Twips twips_;
-  double layoutScale_ = 1.0;
 
   QPushButton* cmdBrowseInput = nullptr;
   QLineEdit* txtInputFile = nullptr;

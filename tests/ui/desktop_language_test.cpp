@@ -5,6 +5,7 @@
 #include "qt_text.h"
 #include "run_fixture.h"
 #include "scripted_desktop.h"
+#include "securities_grid.h"
 #include "temp_dir.h"
 
 #include <QApplication>
@@ -175,35 +176,91 @@ TEST_F(WindowLanguageTest, EveryAccessKeyIsUniqueInEveryLanguage) {
   }
 }
 
-// A desktop's text size is kept: the captions are at its font's size, and
-// the window grows in proportion, as at a higher DPI, until they all fit,
-// in every language. Small print fits the layout as drawn.
-TEST_F(WindowLanguageTest, TheWindowGrowsWithTheDesktopsFontAndKeepsItsProportions) {
+// The controls a person sees, each of which must stand whole in the window.
+constexpr const char* kControls[] = {"cmdBrowseInput", "txtInputFile", "cmdExit", "cmdRun",
+                                     "StatusBar1", "Label3", "Dir1", "Drive1", "Label4",
+                                     "txtOutputPath", "Label1", "MSFlexGrid1", "Label2",
+                                     "cmdViewLog", "OptAppend"};
+
+// Every control stands inside the window, none over another, and every
+// caption fits its control.
+void ExpectWhole(const ui::frmCorvane& window) {
+  std::vector<std::pair<std::string, QRect>> places;
+  for (const char* name : kControls) {
+    const QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    const QRect place(control->mapTo(&window, QPoint()), control->size());
+    EXPECT_TRUE(window.rect().contains(place)) << name;
+    for (const auto& [other, otherPlace] : places)
+      EXPECT_FALSE(place.intersects(otherPlace)) << name << " over " << other;
+    places.emplace_back(name, place);
+  }
+  ExpectCaptionsFit(window, {{"cmdRun", WindowText("&Stop")}, {"cmdViewLog", WindowText("View Log")}});
+}
+
+// The window opens whole on the screen's area without its panels, its
+// captions at the desktop's font, every control whole and the grid's 14
+// rows shown: in every language, at the usual font and at 16 points, on a
+// large screen and on small laptop screens. Room it is given goes to the
+// grid.
+TEST_F(WindowLanguageTest, TheWindowOpensWholeOnEveryScreenInEveryLanguageAtEveryFont) {
   const QFont desktopFont = QApplication::font();
-  struct Case {
-    double pointSize;
-    const char* locale;
-  };
-  const Case cases[] = {{5, "en_US"}, {9, "en_US"}, {11, "de_DE"}, {16, "en_US"}, {16, "nl_NL"}};
-  int smallerWidth = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.pointSize) + " pt, " + c.locale);
-    QFont font = desktopFont;
-    font.setPointSizeF(c.pointSize);
-    QApplication::setFont(font);
-    const DesktopLanguage language{QLocale(QString::fromLatin1(c.locale))};
-    const auto window = NewWindow();
-    EXPECT_EQ(window->font().pointSizeF(), c.pointSize);
-    ExpectCaptionsFit(*window, {{"cmdRun", WindowText("&Stop")}, {"cmdViewLog", WindowText("View Log")}});
-    const ui::Twips twips(96, window->LayoutScale());
-    EXPECT_EQ(window->size(), QSize(twips.ToPixels(8700), twips.ToPixels(4980)));
-    if (c.pointSize == 5) {
-      EXPECT_EQ(window->size(), QSize(580, 332));
+  const char* locales[] = {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"};
+  const double pointSizes[] = {desktopFont.pointSizeF(), 12, 16};
+  const QSize screens[] = {{1920, 1080}, {1366, 768}, {1280, 720}};
+  constexpr int kPanel = 32; // a desktop's top bar
+  for (const char* locale : locales) {
+    const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
+    for (const double pointSize : pointSizes) {
+      QFont font = desktopFont;
+      font.setPointSizeF(pointSize);
+      QApplication::setFont(font);
+      for (const QSize& screen : screens) {
+        SCOPED_TRACE(std::string(locale) + ", " + std::to_string(pointSize) + " pt, " +
+                     std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        const QRect available(0, kPanel, screen.width(), screen.height() - kPanel);
+        const auto window = NewWindow();
+        window->PlaceOnScreen(available);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->font().pointSizeF(), pointSize);
+        EXPECT_TRUE(available.contains(window->geometry()));
+        EXPECT_EQ(window->geometry().center().x(), available.center().x());
+        ExpectWhole(*window);
+        const auto* grid = window->findChild<ui::SecuritiesGrid*>(QStringLiteral("MSFlexGrid1"));
+        EXPECT_GE(grid->VisibleRows(), 14);
+
+        const int rows = grid->VisibleRows();
+        window->resize(window->size() + QSize(100, 200));
+        QCoreApplication::processEvents();
+        EXPECT_GT(grid->VisibleRows(), rows);
+        ExpectWhole(*window);
+      }
     }
-    EXPECT_GE(window->width(), smallerWidth);
-    smallerWidth = window->width();
   }
   QApplication::setFont(desktopFont);
+}
+
+// At the desktop's usual font the window opens as wide as drawn, and tall
+// enough for the grid's rows.
+TEST_F(WindowLanguageTest, AtTheUsualFontTheWindowOpensAsWideAsDrawn) {
+  const auto window = NewWindow();
+  window->PlaceOnScreen(QRect(0, 0, 1920, 1080));
+  EXPECT_EQ(window->width(), 580);
+  EXPECT_GE(window->height(), 332);
+}
+
+// A smaller window keeps every control whole; the grid and the folder list
+// show fewer rows and scroll.
+TEST_F(WindowLanguageTest, AWindowMadeSmallKeepsEveryControlWhole) {
+  for (const char* locale : {"en_US", "nl_NL"}) {
+    SCOPED_TRACE(locale);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
+    const auto window = NewWindow();
+    window->resize(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), window->minimumSize());
+    ExpectWhole(*window);
+    EXPECT_GE(window->findChild<ui::SecuritiesGrid*>(QStringLiteral("MSFlexGrid1"))->VisibleRows(), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EachLanguageTest, ::testing::Values("de_DE", "fr_FR", "es_ES", "nl_NL"));

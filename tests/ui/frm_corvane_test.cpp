@@ -135,30 +135,19 @@ TEST_F(WindowTest, StartsWithTheFolderItWasStartedInAndBlankProgress) {
     EXPECT_EQ(Grid()->CellText(row, 0) + Grid()->CellText(row, 1), QString()) << row;
 }
 
-// At 96 DPI a pixel is 15 twips; the layout grows as a whole until the
-// captions fit at the desktop's font.
-TEST_F(WindowTest, PlacesEveryControlAtItsTwipsOnAFixedSizeWindow) {
-  const ui::Twips twips(96, window.LayoutScale());
-  EXPECT_EQ(window.size(), QSize(twips.ToPixels(8700), twips.ToPixels(4980)));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+// The window can be resized and maximised; the grid's columns share its
+// width.
+TEST_F(WindowTest, CanBeResizedAndMaximisedAndTheGridsColumnsShareItsWidth) {
+  EXPECT_LT(window.minimumSize().width(), window.maximumSize().width());
+  EXPECT_LT(window.minimumSize().height(), window.maximumSize().height());
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-  const std::pair<const char*, QRect> places[] = {
-      {"cmdBrowseInput", {120, 60, 1095, 375}},  {"txtInputFile", {1260, 120, 6135, 315}},
-      {"cmdExit", {7500, 60, 1095, 375}},        {"cmdRun", {7500, 480, 1095, 375}},
-      {"StatusBar1", {0, 4650, 8700, 330}},      {"Label3", {180, 1200, 1695, 255}},
-      {"Dir1", {5460, 1440, 3135, 2790}},        {"Drive1", {5460, 4260, 3135, 315}},
-      {"Label4", {5580, 1200, 1815, 255}},       {"txtOutputPath", {1260, 540, 6135, 315}},
-      {"Label1", {120, 600, 1035, 255}},         {"MSFlexGrid1", {60, 1440, 5300, 3195}},
-      {"Label2", {2700, 1200, 1815, 255}},       {"cmdViewLog", {7500, 900, 1095, 375}},
-      {"OptAppend", {2700, 900, 2415, 255}},
-  };
-  for (const auto& [name, place] : places)
-    EXPECT_EQ(Find<QWidget>(name)->geometry(),
-              twips.ToPixels(place.x(), place.y(), place.width(), place.height()))
-        << name;
-  EXPECT_EQ(Grid()->columnWidth(0), twips.ToPixels(2500));
-  EXPECT_EQ(Grid()->columnWidth(1), twips.ToPixels(2500));
+  const int rows = Grid()->VisibleRows();
+  window.showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_GT(Grid()->VisibleRows(), rows);
+  EXPECT_LE(std::abs(Grid()->columnWidth(0) - Grid()->columnWidth(1)), 1);
+  EXPECT_GE(Grid()->columnWidth(0) + Grid()->columnWidth(1), Grid()->viewport()->width() - 1);
 }
 
 TEST_F(WindowTest, TabsThroughTheControlsInTheirOrder) {

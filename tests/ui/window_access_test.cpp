@@ -165,6 +165,7 @@ TEST_F(WindowAccessTest, TheGridsColumnsAreReadAsTheirHeadingsAndItsCellsAsTheir
 // A name longer than its cell shows cut short; its tooltip and a screen
 // reader give it whole. A cell that shows its whole text has no tooltip.
 TEST_F(WindowAccessTest, ALongNameReadsWholeInItsTooltipAndToAScreenReader) {
+  window->resize(800, window->height()); // room for the file name's whole column
   const QString name = QStringLiteral("Northgate Municipal Income Trust Fund, Class A Shares");
   UseInput(Qif({"!Type:Invst", "D1/2'24", "NBuy", "Y" + name.toStdString(), "Q10", "^"}));
   Run();
