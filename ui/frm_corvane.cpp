@@ -431,9 +431,14 @@ void frmCorvane::Dir1_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
 
 void frmCorvane::Drive1_Change() { Dir1->SetPath(Drive1->CurrentFolder()); }
 
+// A run started by its access key from another button takes the focus to
+// Run, where Stop is, and where it stays once the run has disabled About
+// or View Log: not on Append, which a Space would tick, nor on Exit.
 void frmCorvane::cmdRun_Click() {
-  if (!engine_.running())
+  if (!engine_.running()) {
     sincePump_.invalidate();
+    cmdRun->setFocus(Qt::OtherFocusReason);
+  }
   const std::optional<RunAccount> account = engine_.RunClicked();
   if (!account)
     return;

@@ -257,6 +257,21 @@ TEST_F(WindowAccessTest, AltATicksAndClearsAppend) {
   EXPECT_FALSE(append->isChecked());
 }
 
+// A run disables About/View Log; when it had the focus, the focus goes to
+// Run, never on to Append, where a Space would tick it.
+TEST_F(WindowAccessTest, AfterARunStartedFromAnotherButtonTheFocusIsOnRun) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  UseInput(Qif({"!Type:Invst", "D1/2'24", "YAcme Corp", "^"}));
+  QSignalSpy ran{Find<QPushButton>("cmdRun"), &QPushButton::clicked};
+  for (const char* from : {"cmdViewLog", "cmdExit", "cmdViewLog"}) {
+    Find(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(ran.wait(10000)) << from;
+    EXPECT_EQ(FocusName(), QStringLiteral("cmdRun")) << from;
+  }
+  EXPECT_FALSE(Find<QCheckBox>("OptAppend")->isChecked());
+}
+
 TEST_F(WindowAccessTest, TheArrowKeysMoveInsideTheGrid) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   auto* grid = Find<ui::SecuritiesGrid>("MSFlexGrid1");
