@@ -546,10 +546,9 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, Names& name)
 QString Further(const MessageReport& report) {
   if (report.further == 0)
     return {};
-  if (report.further == 1)
-    return PlainWords::tr("The same cause kept one more security file from being written.");
-  return PlainWords::tr("The same cause kept %1 more security files from being written.")
-      .arg(Grouped(report.further));
+  return GroupedCount(PlainWords::tr("The same cause kept %n more security files from being written.",
+                                      nullptr, int(report.further)),
+                      report.further);
 }
 
 // After the output stage ended early: where to see how far it got.

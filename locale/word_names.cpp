@@ -35,6 +35,12 @@ QString Grouped(long long number) {
   return digits;
 }
 
+QString GroupedCount(const QString& counted, long long count) {
+  const QString digits = QString::number(count);
+  const qsizetype at = counted.indexOf(digits);
+  return at < 0 ? counted : QString(counted).replace(at, digits.size(), Grouped(count));
+}
+
 QString Joined(std::initializer_list<QString> sentences) {
   QString text;
   for (const QString& sentence : sentences) {

@@ -33,6 +33,10 @@ private:
 /// 5000 as "5,000", or as the language groups its digits.
 QString Grouped(long long number);
 
+/// `counted`, a text translated in the plural form for `count`, with the
+/// count its %n gave as the language groups its digits ("5,000 files").
+QString GroupedCount(const QString& counted, long long count);
+
 /// Sentences joined by a blank, leaving out empty ones.
 QString Joined(std::initializer_list<QString> sentences);
 

@@ -439,14 +439,6 @@
         <translation>Es wurde nichts geschrieben. Starten Sie den Lauf erneut.</translation>
     </message>
     <message>
-        <source>The same cause kept one more security file from being written.</source>
-        <translation>Aus demselben Grund wurde eine weitere Wertpapierdatei nicht geschrieben.</translation>
-    </message>
-    <message>
-        <source>The same cause kept %1 more security files from being written.</source>
-        <translation>Aus demselben Grund wurden %1 weitere Wertpapierdateien nicht geschrieben.</translation>
-    </message>
-    <message>
         <source>Not written: %1</source>
         <translation>Nicht geschrieben: %1</translation>
     </message>
@@ -479,16 +471,8 @@
         <translation>nichts zu sortieren in %1</translation>
     </message>
     <message>
-        <source>%1: %2 security files written into %3</source>
-        <translation>%1: %2 Wertpapierdateien in %3 geschrieben</translation>
-    </message>
-    <message>
         <source>security %1</source>
         <translation>Wertpapier %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1: %2 von %3 Wertpapierdateien in %4 geschrieben; %5 nicht geschrieben: %6</translation>
     </message>
     <message>
         <source>another run is writing into the output folder %1</source>
@@ -507,28 +491,12 @@
         <translation>Es wurde nichts geschrieben. Starten Sie den Lauf erneut, sobald jener Lauf beendet ist, oder geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
     </message>
     <message>
-        <source>One transaction already in %1 was left out.</source>
-        <translation>Eine Buchung, die schon in %1 stand, wurde ausgelassen.</translation>
-    </message>
-    <message>
-        <source>%1 transactions already in %2 were left out.</source>
-        <translation>%1 Buchungen, die schon in %2 standen, wurden ausgelassen.</translation>
-    </message>
-    <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
         <translation>%1: wie gewünscht vor dem Schreiben beendet; es wurde keine Wertpapierdatei geschrieben</translation>
     </message>
     <message>
-        <source>; %1 transactions already there left out</source>
-        <translation>; %1 schon vorhandene Buchungen ausgelassen</translation>
-    </message>
-    <message>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 von %3</translation>
-    </message>
-    <message>
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %1 Buchungen in %2 Dateien (%3).</translation>
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
@@ -537,10 +505,6 @@
     <message>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
-    </message>
-    <message>
-        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 Buchungen stehen schon in den Wertpapierdateien, an die sie angehängt werden (%2), und werden erneut angehängt; --skip-duplicates lässt sie aus</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -553,6 +517,62 @@
     <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>die Eingabedatei %1 ist keine Textdatei: Wählen Sie den QIF-Export selbst</translation>
+    </message>
+    <message numerus="yes">
+        <source>The same cause kept %n more security files from being written.</source>
+        <translation>
+            <numerusform>Aus demselben Grund wurde eine weitere Wertpapierdatei nicht geschrieben.</numerusform>
+            <numerusform>Aus demselben Grund wurden %n weitere Wertpapierdateien nicht geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Eine Buchung, die schon in %1 stand, wurde ausgelassen.</numerusform>
+            <numerusform>%n Buchungen, die schon in %1 standen, wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n Wertpapierdatei in %2 geschrieben</numerusform>
+            <numerusform>%1: %n Wertpapierdateien in %2 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 von %n Wertpapierdatei in %3 geschrieben; %4 nicht geschrieben: %5</numerusform>
+            <numerusform>%1: %2 von %n Wertpapierdateien in %3 geschrieben; %4 nicht geschrieben: %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n schon vorhandene Buchung ausgelassen</numerusform>
+            <numerusform>; %n schon vorhandene Buchungen ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %n Buchung in %1 (%2).</numerusform>
+            <numerusform>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %n Buchungen in %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n Buchung steht schon in den Wertpapierdateien, an die sie angehängt wird (%1), und wird erneut angehängt; --skip-duplicates lässt sie aus</numerusform>
+            <numerusform>%n Buchungen stehen schon in den Wertpapierdateien, an die sie angehängt werden (%1), und werden erneut angehängt; --skip-duplicates lässt sie aus</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -439,14 +439,6 @@
         <translation>No se ha escrito nada. Vuelva a ejecutarlo.</translation>
     </message>
     <message>
-        <source>The same cause kept one more security file from being written.</source>
-        <translation>La misma causa impidió escribir otro archivo de valor.</translation>
-    </message>
-    <message>
-        <source>The same cause kept %1 more security files from being written.</source>
-        <translation>La misma causa impidió escribir otros %1 archivos de valor.</translation>
-    </message>
-    <message>
         <source>Not written: %1</source>
         <translation>No escrito: %1</translation>
     </message>
@@ -479,16 +471,8 @@
         <translation>nada que ordenar en %1</translation>
     </message>
     <message>
-        <source>%1: %2 security files written into %3</source>
-        <translation>%1: %2 archivos de valor escritos en %3</translation>
-    </message>
-    <message>
         <source>security %1</source>
         <translation>valor %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1: %2 de %3 archivos de valor escritos en %4; %5 sin escribir: %6</translation>
     </message>
     <message>
         <source>another run is writing into the output folder %1</source>
@@ -507,28 +491,12 @@
         <translation>No se ha escrito nada. Vuelva a ejecutarlo cuando esa ordenación haya terminado, o indique otra carpeta de salida con --output-dir.</translation>
     </message>
     <message>
-        <source>One transaction already in %1 was left out.</source>
-        <translation>Se omitió una transacción que ya estaba en %1.</translation>
-    </message>
-    <message>
-        <source>%1 transactions already in %2 were left out.</source>
-        <translation>Se omitieron %1 transacciones que ya estaban en %2.</translation>
-    </message>
-    <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
         <translation>%1: terminado antes de escribir, como se pidió; no se ha escrito ningún archivo de valor</translation>
     </message>
     <message>
-        <source>; %1 transactions already there left out</source>
-        <translation>; %1 transacciones ya presentes omitidas</translation>
-    </message>
-    <message>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 de %3</translation>
-    </message>
-    <message>
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %1 transacciones en %2 archivos (%3).</translation>
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
@@ -537,10 +505,6 @@
     <message>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
-    </message>
-    <message>
-        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 transacciones ya están en los archivos de valor a los que se añaden (%2), y se añaden de nuevo; --skip-duplicates las omite</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -553,6 +517,62 @@
     <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>el archivo de entrada %1 no es un archivo de texto: elija la propia exportación QIF</translation>
+    </message>
+    <message numerus="yes">
+        <source>The same cause kept %n more security files from being written.</source>
+        <translation>
+            <numerusform>La misma causa impidió escribir otro archivo de valor.</numerusform>
+            <numerusform>La misma causa impidió escribir otros %n archivos de valor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Se omitió una transacción que ya estaba en %1.</numerusform>
+            <numerusform>Se omitieron %n transacciones que ya estaban en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n archivo de valor escrito en %2</numerusform>
+            <numerusform>%1: %n archivos de valor escritos en %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 de %n archivo de valor escrito en %3; %4 sin escribir: %5</numerusform>
+            <numerusform>%1: %2 de %n archivos de valor escritos en %3; %4 sin escribir: %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n transacción ya presente omitida</numerusform>
+            <numerusform>; %n transacciones ya presentes omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %n transacción en %1 (%2).</numerusform>
+            <numerusform>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %n transacciones en %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n transacción ya está en los archivos de valor a los que se añade (%1), y se añade de nuevo; --skip-duplicates la omite</numerusform>
+            <numerusform>%n transacciones ya están en los archivos de valor a los que se añaden (%1), y se añaden de nuevo; --skip-duplicates las omite</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -439,14 +439,6 @@
         <translation>Rien n&apos;a été écrit. Relancez le tri.</translation>
     </message>
     <message>
-        <source>The same cause kept one more security file from being written.</source>
-        <translation>La même cause a empêché l&apos;écriture d&apos;un autre fichier par titre.</translation>
-    </message>
-    <message>
-        <source>The same cause kept %1 more security files from being written.</source>
-        <translation>La même cause a empêché l&apos;écriture de %1 autres fichiers par titre.</translation>
-    </message>
-    <message>
         <source>Not written: %1</source>
         <translation>Non écrit&#xa0;: %1</translation>
     </message>
@@ -479,16 +471,8 @@
         <translation>rien à trier dans %1</translation>
     </message>
     <message>
-        <source>%1: %2 security files written into %3</source>
-        <translation>%1&#xa0;: %2 fichiers par titre écrits dans %3</translation>
-    </message>
-    <message>
         <source>security %1</source>
         <translation>titre %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1&#xa0;: %2 fichiers par titre sur %3 écrits dans %4&#xa0;; %5 non écrits&#xa0;: %6</translation>
     </message>
     <message>
         <source>another run is writing into the output folder %1</source>
@@ -507,28 +491,12 @@
         <translation>Rien n&apos;a été écrit. Relancez le tri une fois l&apos;autre terminé, ou indiquez un autre dossier de sortie avec --output-dir.</translation>
     </message>
     <message>
-        <source>One transaction already in %1 was left out.</source>
-        <translation>Une opération déjà présente dans %1 a été omise.</translation>
-    </message>
-    <message>
-        <source>%1 transactions already in %2 were left out.</source>
-        <translation>%1 opérations déjà présentes dans %2 ont été omises.</translation>
-    </message>
-    <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
         <translation>%1&#xa0;: arrêté avant l&apos;écriture, comme demandé&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
     </message>
     <message>
-        <source>; %1 transactions already there left out</source>
-        <translation>&#xa0;; %1 opérations déjà présentes omises</translation>
-    </message>
-    <message>
         <source>%1: %2 of %3</source>
         <translation>%1&#xa0;: %2 sur %3</translation>
-    </message>
-    <message>
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %1 opérations dans %2 fichiers (%3).</translation>
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
@@ -537,10 +505,6 @@
     <message>
         <source>and %1 more</source>
         <translation>et %1 autres</translation>
-    </message>
-    <message>
-        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 opérations figurent déjà dans les fichiers par titre auxquels elles sont ajoutées (%2), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -553,6 +517,62 @@
     <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>le fichier d&apos;entrée %1 n&apos;est pas un fichier texte&#xa0;: choisissez l&apos;export QIF lui-même</translation>
+    </message>
+    <message numerus="yes">
+        <source>The same cause kept %n more security files from being written.</source>
+        <translation>
+            <numerusform>La même cause a empêché l&apos;écriture d&apos;un autre fichier par titre.</numerusform>
+            <numerusform>La même cause a empêché l&apos;écriture de %n autres fichiers par titre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Une opération déjà présente dans %1 a été omise.</numerusform>
+            <numerusform>%n opérations déjà présentes dans %1 ont été omises.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fichier par titre écrit dans %2</numerusform>
+            <numerusform>%1&#xa0;: %n fichiers par titre écrits dans %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1&#xa0;: fichier par titre écrit dans %3&#xa0;: %2 sur %n&#xa0;; non écrit (%4)&#xa0;: %5</numerusform>
+            <numerusform>%1&#xa0;: fichiers par titre écrits dans %3&#xa0;: %2 sur %n&#xa0;; non écrits (%4)&#xa0;: %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>&#xa0;; %n opération déjà présente omise</numerusform>
+            <numerusform>&#xa0;; %n opérations déjà présentes omises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %n opération dans %1 (%2).</numerusform>
+            <numerusform>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %n opérations dans %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n opération figure déjà dans les fichiers par titre auxquels elle est ajoutée (%1), et est ajoutée de nouveau&#xa0;; --skip-duplicates l&apos;omet</numerusform>
+            <numerusform>%n opérations figurent déjà dans les fichiers par titre auxquels elles sont ajoutées (%1), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</numerusform>
+        </translation>
     </message>
 </context>
 <context>

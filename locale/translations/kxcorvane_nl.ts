@@ -439,14 +439,6 @@
         <translation>Er is niets geschreven. Start opnieuw.</translation>
     </message>
     <message>
-        <source>The same cause kept one more security file from being written.</source>
-        <translation>Door dezelfde oorzaak is nog een effectbestand niet geschreven.</translation>
-    </message>
-    <message>
-        <source>The same cause kept %1 more security files from being written.</source>
-        <translation>Door dezelfde oorzaak zijn nog %1 effectbestanden niet geschreven.</translation>
-    </message>
-    <message>
         <source>Not written: %1</source>
         <translation>Niet geschreven: %1</translation>
     </message>
@@ -479,16 +471,8 @@
         <translation>niets te sorteren in %1</translation>
     </message>
     <message>
-        <source>%1: %2 security files written into %3</source>
-        <translation>%1: %2 effectbestanden geschreven in %3</translation>
-    </message>
-    <message>
         <source>security %1</source>
         <translation>effect %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1: %2 van %3 effectbestanden geschreven in %4; %5 niet geschreven: %6</translation>
     </message>
     <message>
         <source>another run is writing into the output folder %1</source>
@@ -507,28 +491,12 @@
         <translation>Er is niets geschreven. Start opnieuw zodra die sortering klaar is, of geef met --output-dir een andere uitvoermap op.</translation>
     </message>
     <message>
-        <source>One transaction already in %1 was left out.</source>
-        <translation>Eén transactie die al in %1 stond, is weggelaten.</translation>
-    </message>
-    <message>
-        <source>%1 transactions already in %2 were left out.</source>
-        <translation>%1 transacties die al in %2 stonden, zijn weggelaten.</translation>
-    </message>
-    <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
         <translation>%1: zoals gevraagd gestopt vóór het schrijven; er is geen effectbestand geschreven</translation>
     </message>
     <message>
-        <source>; %1 transactions already there left out</source>
-        <translation>; %1 al aanwezige transacties weggelaten</translation>
-    </message>
-    <message>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 van %3</translation>
-    </message>
-    <message>
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %1 transacties in %2 bestanden (%3).</translation>
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
@@ -537,10 +505,6 @@
     <message>
         <source>and %1 more</source>
         <translation>en nog %1</translation>
-    </message>
-    <message>
-        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 transacties staan al in de effectbestanden waaraan ze worden toegevoegd (%2), en worden opnieuw toegevoegd; --skip-duplicates laat ze weg</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -553,6 +517,62 @@
     <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>het invoerbestand %1 is geen tekstbestand: kies de QIF-export zelf</translation>
+    </message>
+    <message numerus="yes">
+        <source>The same cause kept %n more security files from being written.</source>
+        <translation>
+            <numerusform>Door dezelfde oorzaak is nog een effectbestand niet geschreven.</numerusform>
+            <numerusform>Door dezelfde oorzaak zijn nog %n effectbestanden niet geschreven.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Eén transactie die al in %1 stond, is weggelaten.</numerusform>
+            <numerusform>%n transacties die al in %1 stonden, zijn weggelaten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n effectbestand geschreven in %2</numerusform>
+            <numerusform>%1: %n effectbestanden geschreven in %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 van %n effectbestand geschreven in %3; %4 niet geschreven: %5</numerusform>
+            <numerusform>%1: %2 van %n effectbestanden geschreven in %3; %4 niet geschreven: %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n al aanwezige transactie weggelaten</numerusform>
+            <numerusform>; %n al aanwezige transacties weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %n transactie in %1 (%2).</numerusform>
+            <numerusform>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %n transacties in %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n bestand</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n transactie staat al in de effectbestanden waaraan ze wordt toegevoegd (%1), en wordt opnieuw toegevoegd; --skip-duplicates laat ze weg</numerusform>
+            <numerusform>%n transacties staan al in de effectbestanden waaraan ze worden toegevoegd (%1), en worden opnieuw toegevoegd; --skip-duplicates laat ze weg</numerusform>
+        </translation>
     </message>
 </context>
 <context>

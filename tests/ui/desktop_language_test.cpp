@@ -303,6 +303,72 @@ TEST_F(WindowLanguageTest, AMessageBoxExplainsItselfInTheDesktopsLanguage) {
   }
 }
 
+// Every text with a count takes the singular or the plural by each
+// language's own rule: French says 0 and 1 in the singular, the others 1
+// alone.
+TEST_F(WindowLanguageTest, ACountTakesTheSingularOrThePluralByItsLanguagesRule) {
+  const char* written = "%1: %n security files written into %2";
+  struct Case {
+    const char* locale;
+    const char* zero;
+    const char* one;
+    const char* two;
+  };
+  const Case cases[] = {
+      {"en_US", "a: 0 security files written into b", "a: 1 security file written into b",
+       "a: 2 security files written into b"},
+      {"sw_KE", "a: 0 security files written into b", "a: 1 security file written into b",
+       "a: 2 security files written into b"},
+      {"de_DE", "a: 0 Wertpapierdateien in b geschrieben", "a: 1 Wertpapierdatei in b geschrieben",
+       "a: 2 Wertpapierdateien in b geschrieben"},
+      {"fr_FR", "a\u00a0: 0 fichier par titre écrit dans b", "a\u00a0: 1 fichier par titre écrit dans b",
+       "a\u00a0: 2 fichiers par titre écrits dans b"},
+      {"es_ES", "a: 0 archivos de valor escritos en b", "a: 1 archivo de valor escrito en b",
+       "a: 2 archivos de valor escritos en b"},
+      {"nl_NL", "a: 0 effectbestanden geschreven in b", "a: 1 effectbestand geschreven in b",
+       "a: 2 effectbestanden geschreven in b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(c.locale))};
+    const auto said = [&](int n) {
+      return QCoreApplication::translate("PlainWords", written, nullptr, n).arg(QStringLiteral("a"), QStringLiteral("b"));
+    };
+    EXPECT_EQ(said(0), QString::fromUtf8(c.zero));
+    EXPECT_EQ(said(1), QString::fromUtf8(c.one));
+    EXPECT_EQ(said(2), QString::fromUtf8(c.two));
+  }
+}
+
+// Each text with a count has its singular and its plural in every language:
+// the two differ, and neither is the English.
+TEST_F(WindowLanguageTest, EveryCountedTextHasItsSingularAndPluralInEveryLanguage) {
+  const char* counted[] = {
+      "The same cause kept %n more security files from being written.",
+      "%n transactions already in %1 were left out.",
+      "%1: %n security files written into %2",
+      "%1: %2 of %n security files written into %3; %4 not written: %5",
+      "; %n transactions already there left out",
+      "Some of this run's transactions are already in the security files it appends to: "
+      "%n transactions in %1 (%2).",
+      "%n files",
+      "%n transactions are already in the security files they are appended to (%1), and are "
+      "appended again; --skip-duplicates leaves them out",
+  };
+  for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+    const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
+    for (const char* text : counted) {
+      SCOPED_TRACE(std::string(locale) + ": " + text);
+      const QString one = QCoreApplication::translate("PlainWords", text, nullptr, 1);
+      const QString two = QCoreApplication::translate("PlainWords", text, nullptr, 2);
+      EXPECT_NE(one, two);
+      if (std::string_view(locale) != "en_US") {
+        EXPECT_NE(two, QString::fromUtf8(text).replace(QStringLiteral("%n"), QStringLiteral("2")));
+      }
+    }
+  }
+}
+
 // The status panels count in the desktop's language; the log keeps its own
 // words.
 TEST_F(WindowLanguageTest, ThePanelsSpeakTheDesktopsLanguage) {
