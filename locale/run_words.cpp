@@ -19,7 +19,7 @@ QString RunWords::FileNote(const SecurityFileAccount& file) {
                         file.leftOut)
         .arg(DisplayText(file.fileName));
   if (file.failure)
-    return tr("Not written: %1").arg(PlainWords::Sentence(PlainWords::Fact(*file.failure)));
+    return tr("Not written: %1.").arg(PlainWords::Fact(*file.failure));
   if (file.outcome == FileOutcome::NotReached)
     return tr("Not written: the output stage ended before this security.");
   if (HiddenName(file.fileName))

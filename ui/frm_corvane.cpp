@@ -319,7 +319,7 @@ void frmCorvane::NameControls() {
   cmdBrowseInput->setAccessibleDescription(tr("Opens a dialog to choose the QIF file to sort."));
   txtInputFile->setAccessibleName(tr("Input file"));
   txtInputFile->setAccessibleDescription(tr("The QIF file to sort."));
-  cmdExit->setAccessibleDescription(tr("Ends the program at once, also during a run."));
+  cmdExit->setAccessibleDescription(tr("Ends the program at once, even during a run."));
   cmdRun->setAccessibleDescription(tr("Starts a run that sorts the input file into one QIF file per "
                                       "security; while the run reads its input, the same button stops it."));
   StatusBar1->setAccessibleName(tr("Progress"));

@@ -65,7 +65,7 @@ QString LogViewer::Caption(Way way) {
   case Way::OpenFolder:
     return tr("Open &Folder");
   case Way::CopyPath:
-    return tr("&Copy Path");
+    return tr("Copy &Path");
   }
   return {};
 }

@@ -39,10 +39,6 @@
         <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
-        <source>&amp;Copy Path</source>
-        <translation>Pfad &amp;kopieren</translation>
-    </message>
-    <message>
         <source>No file manager could be started to show the folder of the log
 %1</source>
         <translation>Keine Dateiverwaltung konnte gestartet werden, um den Ordner des Protokolls zu zeigen
@@ -53,6 +49,10 @@
 %1</source>
         <translation>Der Pfad des Protokolls konnte nicht kopiert werden: Die Arbeitsumgebung hat keine Zwischenablage.
 %1</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation>Pfad &amp;kopieren</translation>
     </message>
 </context>
 <context>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Close other programs to free memory, then press Run again.</source>
-        <translation>Schließen Sie andere Programme, um Speicher freizugeben, und klicken Sie dann erneut auf Sortieren.</translation>
+        <translation>Schließen Sie andere Programme, um Speicher freizugeben, und klicken Sie dann erneut auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>Choose the file to sort with Input file, then press Run.</source>
-        <translation>Wählen Sie die zu sortierende Datei mit Eingabe und klicken Sie dann auf Sortieren.</translation>
+        <translation>Wählen Sie die zu sortierende Datei mit der Schaltfläche „Eingabe“ und klicken Sie dann auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>no input file is chosen</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>It may have been moved, renamed or deleted since it was chosen. </source>
-        <translation>Sie wurde vielleicht verschoben, umbenannt oder gelöscht, seit sie gewählt wurde. </translation>
+        <translation>Die Datei wurde vielleicht verschoben, umbenannt oder gelöscht, seit sie gewählt wurde. </translation>
     </message>
     <message>
         <source>the input %1 cannot be reached</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
-        <translation>Bitten Sie um die Berechtigung, sie zu lesen, oder wählen Sie mit Eingabe eine Kopie, die Sie lesen können.</translation>
+        <translation>Bitten Sie um die Berechtigung, sie zu lesen, oder wählen Sie mit der Schaltfläche „Eingabe“ eine Kopie, die Sie lesen können.</translation>
     </message>
     <message>
         <source>the input %1 cannot be opened</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
-        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit &quot;.log&quot;. Wählen Sie in der Liste einen anderen Ausgabeordner, oder benennen Sie die Eingabedatei um.</translation>
+        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit „.log“. Wählen Sie in der Liste einen anderen Ausgabeordner, oder benennen Sie die Eingabedatei um.</translation>
     </message>
     <message>
         <source>the disk is full: the log %1 cannot be created</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
-        <translation>Die Zeilen einer QIF-Datei sind einige Dutzend Zeichen lang: Diese Datei ist kein QIF-Export. Wählen Sie mit Eingabe eine andere.</translation>
+        <translation>Die Zeilen einer QIF-Datei sind einige Dutzend Zeichen lang: Diese Datei ist kein QIF-Export. Wählen Sie mit der Schaltfläche „Eingabe“ eine andere.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
-        <translation>In einem Wertpapierabschnitt beginnt jede Buchung mit ihrer D-Zeile. Korrigieren Sie die Datei oder exportieren Sie sie erneut, und klicken Sie dann auf Sortieren.</translation>
+        <translation>In einem Wertpapierabschnitt beginnt jede Buchung mit ihrer D-Zeile. Korrigieren Sie die Datei oder exportieren Sie sie erneut, und klicken Sie dann auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>memory ran out while reading line %1 of the input %2</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Check the disk or device the file is on, then press Run again.</source>
-        <translation>Prüfen Sie den Datenträger oder das Gerät, auf dem die Datei liegt, und klicken Sie dann erneut auf Sortieren.</translation>
+        <translation>Prüfen Sie den Datenträger oder das Gerät, auf dem die Datei liegt, und klicken Sie dann erneut auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>the name of the security file %1 is longer than the file system allows</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again.</source>
-        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf Sortieren.</translation>
+        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>memory ran out during the run, whose log %1 ends without its closing block</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
-        <translation>die Eingabedatei %1 enthält keine Wertpapierbuchung (keinen Abschnitt &quot;!Type:Invst&quot; mit einer D-Zeile), daher wurde keine Wertpapierdatei geschrieben</translation>
+        <translation>die Eingabedatei %1 enthält keine Wertpapierbuchung (keinen Abschnitt „!Type:Invst“ mit einer D-Zeile), daher wurde keine Wertpapierdatei geschrieben</translation>
     </message>
     <message>
         <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
-        <translation>; Zeile %1 enthält &quot;%2&quot;, was nicht buchstabengetreu &quot;!Type:Invst&quot; ist und daher keinen Wertpapierabschnitt beginnt</translation>
+        <translation>; Zeile %1 enthält „%2“, das nicht buchstabengetreu „!Type:Invst“ ist und daher keinen Wertpapierabschnitt beginnt</translation>
     </message>
     <message>
         <source>an empty INPUT names no input file</source>
@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
-        <translation>Das Programm sortiert die Buchungen von Wertpapierkonten: die Abschnitte eines QIF-Exports, die mit der Zeile &quot;!Type:Invst&quot; beginnen.</translation>
+        <translation>Das Programm sortiert die Buchungen von Wertpapierkonten: die Abschnitte eines QIF-Exports, die mit der Zeile „!Type:Invst“ beginnen.</translation>
     </message>
     <message>
         <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
-        <translation>Wenn Zeile %1 einen solchen Abschnitt beginnen sollte, ändern Sie sie genau in &quot;!Type:Invst&quot; und klicken Sie dann erneut auf Sortieren.</translation>
+        <translation>Wenn Zeile %1 einen solchen Abschnitt beginnen sollte, ändern Sie sie genau in „!Type:Invst“ und klicken Sie dann erneut auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
-        <translation>Exportieren Sie Ihre Wertpapierkonten aus Ihrem Finanzprogramm als QIF, und wählen Sie diese Datei dann mit Eingabe.</translation>
+        <translation>Exportieren Sie Ihre Wertpapierkonten aus Ihrem Finanzprogramm als QIF, und wählen Sie diese Datei dann mit der Schaltfläche „Eingabe“.</translation>
     </message>
     <message>
         <source>warning: </source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>It was named on the command line, and is not taken as the input. </source>
-        <translation>Sie wurde auf der Befehlszeile genannt und wird nicht als Eingabe übernommen. </translation>
+        <translation>Die Datei wurde auf der Befehlszeile genannt und wird nicht als Eingabe übernommen. </translation>
     </message>
     <message>
         <source>the output folder %1 is not writable, so the security file %2 cannot be written</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>It may have been moved, renamed or deleted. </source>
-        <translation>Sie wurde vielleicht verschoben, umbenannt oder gelöscht. </translation>
+        <translation>Die Datei wurde vielleicht verschoben, umbenannt oder gelöscht. </translation>
     </message>
     <message>
         <source>Ask for permission to read it, or name a copy you can read.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
-        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit &quot;.log&quot;. Geben Sie mit --output-dir einen anderen Ausgabeordner an, oder benennen Sie die Eingabedatei um.</translation>
+        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit „.log“. Geben Sie mit --output-dir einen anderen Ausgabeordner an, oder benennen Sie die Eingabedatei um.</translation>
     </message>
     <message>
         <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
@@ -439,16 +439,12 @@
         <translation>Es wurde nichts geschrieben. Starten Sie den Lauf erneut.</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>Nicht geschrieben: %1</translation>
-    </message>
-    <message>
         <source>Not written: the output stage ended before this security.</source>
-        <translation>Nicht geschrieben: Die Ausgabe endete vor diesem Wertpapier.</translation>
+        <translation>Nicht geschrieben, denn die Ausgabe endete vor diesem Wertpapier.</translation>
     </message>
     <message>
         <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
-        <translation>%1 beginnt mit einem Punkt, daher zeigen Dateimanager die Datei nur, wenn versteckte Dateien angezeigt werden.</translation>
+        <translation>%1 beginnt mit einem Punkt, daher zeigt die Dateiverwaltung die Datei nur, wenn versteckte Dateien angezeigt werden.</translation>
     </message>
     <message>
         <source>(no input)</source>
@@ -484,7 +480,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
-        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf Sortieren, sobald jener Lauf beendet ist, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
+        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf die Schaltfläche „Sortieren“, sobald jener Lauf beendet ist, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
     </message>
     <message>
         <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
@@ -574,6 +570,10 @@
             <numerusform>%n Buchungen stehen schon in den Wertpapierdateien, an die sie angehängt werden (%1), und werden erneut angehängt; --skip-duplicates lässt sie aus</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Nicht geschrieben, denn %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>Securities.</source>
-        <translation>Wertpapiere.</translation>
+        <translation>Wertpapiere</translation>
     </message>
     <message>
         <source>Output Path selection.</source>
-        <translation>Ausgabeordner wählen.</translation>
+        <translation>Ausgabeordner wählen</translation>
     </message>
     <message>
         <source>Output path -&gt;</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>&amp;Append to existing QIF files</source>
-        <translation>&amp;An vorhandene QIF-Dateien anhängen</translation>
+        <translation>An &amp;vorhandene QIFs anhängen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -701,12 +701,8 @@
         <translation>Die zu sortierende QIF-Datei.</translation>
     </message>
     <message>
-        <source>Ends the program at once, also during a run.</source>
-        <translation>Beendet das Programm sofort, auch während eines Laufs.</translation>
-    </message>
-    <message>
         <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
-        <translation>Startet einen Lauf, der die Eingabedatei in je eine QIF-Datei pro Wertpapier sortiert; solange der Lauf die Eingabe liest, hält dieselbe Schaltfläche ihn an.</translation>
+        <translation>Startet einen Lauf, der die Eingabedatei in eine QIF-Datei je Wertpapier sortiert; solange der Lauf die Eingabe liest, hält dieselbe Schaltfläche ihn an.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -774,11 +770,11 @@
     </message>
     <message>
         <source>Trans:</source>
-        <translation>Buch.:</translation>
+        <translation>Buchungen:</translation>
     </message>
     <message>
         <source>Sec:</source>
-        <translation>Wertp.:</translation>
+        <translation>Wertpapiere:</translation>
     </message>
     <message>
         <source>QIF files:</source>
@@ -795,6 +791,10 @@
     <message>
         <source>&amp;End the run</source>
         <translation>Lauf &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Ends the program at once, even during a run.</source>
+        <translation>Beendet das Programm sofort, selbst während eines Laufs.</translation>
     </message>
 </context>
 </TS>

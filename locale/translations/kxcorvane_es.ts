@@ -36,11 +36,7 @@
     </message>
     <message>
         <source>Open &amp;Folder</source>
-        <translation>Abrir la &amp;carpeta</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Path</source>
-        <translation>Co&amp;piar la ruta</translation>
+        <translation>&amp;Abrir la carpeta</translation>
     </message>
     <message>
         <source>No file manager could be started to show the folder of the log
@@ -53,6 +49,10 @@
 %1</source>
         <translation>No se pudo copiar la ruta del registro: el escritorio no tiene portapapeles.
 %1</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation>Co&amp;piar la ruta</translation>
     </message>
 </context>
 <context>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Close other programs to free memory, then press Run again.</source>
-        <translation>Cierre otros programas para liberar memoria y vuelva a pulsar Ordenar.</translation>
+        <translation>Cierre otros programas para liberar memoria y vuelva a pulsar el botón Ordenar.</translation>
     </message>
     <message>
         <source>Choose the file to sort with Input file, then press Run.</source>
-        <translation>Elija el archivo que desea ordenar con Entrada y pulse Ordenar.</translation>
+        <translation>Elija el archivo que desea ordenar con el botón Entrada y pulse el botón Ordenar.</translation>
     </message>
     <message>
         <source>no input file is chosen</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
-        <translation>Pida permiso para leerlo, o elija con Entrada una copia que pueda leer.</translation>
+        <translation>Pida permiso para leerlo, o elija con el botón Entrada una copia que pueda leer.</translation>
     </message>
     <message>
         <source>the input %1 cannot be opened</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
-        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con &quot;.log&quot;. Elija otra carpeta de salida en la lista, o cambie el nombre del archivo de entrada.</translation>
+        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con «.log». Elija otra carpeta de salida en la lista, o cambie el nombre del archivo de entrada.</translation>
     </message>
     <message>
         <source>the disk is full: the log %1 cannot be created</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
-        <translation>Las líneas de un archivo QIF tienen unas decenas de caracteres: este archivo no es una exportación QIF. Elija otro con Entrada.</translation>
+        <translation>Las líneas de un archivo QIF tienen unas decenas de caracteres: este archivo no es una exportación QIF. Elija otro con el botón Entrada.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
-        <translation>En una sección de inversión, cada transacción empieza por su línea D. Corrija el archivo o expórtelo de nuevo y pulse Ordenar.</translation>
+        <translation>En una sección de inversión, cada transacción empieza por su línea D. Corrija el archivo o expórtelo de nuevo y pulse el botón Ordenar.</translation>
     </message>
     <message>
         <source>memory ran out while reading line %1 of the input %2</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Check the disk or device the file is on, then press Run again.</source>
-        <translation>Compruebe el disco o el dispositivo en el que está el archivo y vuelva a pulsar Ordenar.</translation>
+        <translation>Compruebe el disco o el dispositivo en el que está el archivo y vuelva a pulsar el botón Ordenar.</translation>
     </message>
     <message>
         <source>the name of the security file %1 is longer than the file system allows</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again.</source>
-        <translation>No se ha escrito nada. Vuelva a pulsar Ordenar.</translation>
+        <translation>No se ha escrito nada. Vuelva a pulsar el botón Ordenar.</translation>
     </message>
     <message>
         <source>memory ran out during the run, whose log %1 ends without its closing block</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
-        <translation>el archivo de entrada %1 no contiene ninguna transacción de inversión (ninguna sección &quot;!Type:Invst&quot; con una línea D), así que no se ha escrito ningún archivo de valor</translation>
+        <translation>el archivo de entrada %1 no contiene ninguna transacción de inversión (ninguna sección «!Type:Invst» con una línea D), así que no se ha escrito ningún archivo de valor</translation>
     </message>
     <message>
         <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
-        <translation>; la línea %1 contiene &quot;%2&quot;, que no es exactamente &quot;!Type:Invst&quot; y por eso no empieza ninguna sección de inversión</translation>
+        <translation>; la línea %1 contiene «%2», que no es exactamente «!Type:Invst» y por eso no empieza ninguna sección de inversión</translation>
     </message>
     <message>
         <source>an empty INPUT names no input file</source>
@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
-        <translation>El programa ordena las transacciones de las cuentas de inversión: las secciones de una exportación QIF que empiezan por la línea &quot;!Type:Invst&quot;.</translation>
+        <translation>El programa ordena las transacciones de las cuentas de inversión: las secciones de una exportación QIF que empiezan por la línea «!Type:Invst».</translation>
     </message>
     <message>
         <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
-        <translation>Si la línea %1 debía empezar una, cámbiela exactamente por &quot;!Type:Invst&quot; y vuelva a pulsar Ordenar.</translation>
+        <translation>Si la línea %1 debía empezar una, cámbiela exactamente por «!Type:Invst» y vuelva a pulsar el botón Ordenar.</translation>
     </message>
     <message>
         <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
-        <translation>Exporte sus cuentas de inversión como QIF desde su programa de finanzas y elija ese archivo con Entrada.</translation>
+        <translation>Exporte sus cuentas de inversión como QIF desde su programa de finanzas y elija ese archivo con el botón Entrada.</translation>
     </message>
     <message>
         <source>warning: </source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
-        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con &quot;.log&quot;. Indique otra carpeta de salida con --output-dir, o cambie el nombre del archivo de entrada.</translation>
+        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con «.log». Indique otra carpeta de salida con --output-dir, o cambie el nombre del archivo de entrada.</translation>
     </message>
     <message>
         <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
@@ -439,12 +439,8 @@
         <translation>No se ha escrito nada. Vuelva a ejecutarlo.</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>No escrito: %1</translation>
-    </message>
-    <message>
         <source>Not written: the output stage ended before this security.</source>
-        <translation>No escrito: la escritura de archivos terminó antes de este valor.</translation>
+        <translation>No se ha escrito: la escritura de archivos terminó antes de este valor.</translation>
     </message>
     <message>
         <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
@@ -484,7 +480,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
-        <translation>No se ha escrito nada. Vuelva a pulsar Ordenar cuando esa ordenación haya terminado, o elija otra carpeta de salida en la lista.</translation>
+        <translation>No se ha escrito nada. Vuelva a pulsar el botón Ordenar cuando esa ordenación haya terminado, o elija otra carpeta de salida en la lista.</translation>
     </message>
     <message>
         <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
@@ -500,7 +496,7 @@
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
-        <translation>Lo más probable es que las añadiera una ordenación anterior de esta exportación, o de otra que se solapa con ella. Omítalas para conservar cada transacción una sola vez. Añádalas todas solo si son transacciones nuevas que se parecen: la misma compra hecha en dos cuentas, por ejemplo.</translation>
+        <translation>Lo más probable es que las añadiera una ordenación anterior de esta exportación, o de otra que se solape con ella. Omítalas para conservar cada transacción una sola vez. Añádalas todas solo si son transacciones nuevas que se parecen: la misma compra hecha en dos cuentas, por ejemplo.</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -574,6 +570,10 @@
             <numerusform>%n transacciones ya están en los archivos de valor a los que se añaden (%1), y se añaden de nuevo; --skip-duplicates las omite</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>No se ha escrito: %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Mail to %1</source>
-        <translation>Correo a %1</translation>
+        <translation>Escriba a %1</translation>
     </message>
     <message>
         <source>Operational Description:</source>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>Securities.</source>
-        <translation>Valores.</translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Output Path selection.</source>
-        <translation>Carpeta de salida.</translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Output path -&gt;</source>
@@ -701,12 +701,8 @@
         <translation>El archivo QIF que se ordenará.</translation>
     </message>
     <message>
-        <source>Ends the program at once, also during a run.</source>
-        <translation>Cierra el programa al instante, también durante una ordenación.</translation>
-    </message>
-    <message>
         <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
-        <translation>Inicia una ejecución que ordena el archivo de entrada en un archivo QIF por valor; mientras la ejecución lee la entrada, el mismo botón la detiene.</translation>
+        <translation>Inicia una ordenación del archivo de entrada en un archivo QIF por valor; mientras la ordenación lee la entrada, el mismo botón la detiene.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -714,7 +710,7 @@
     </message>
     <message>
         <source>The folder the security files and the log are written to. One click on a folder opens it; Enter opens the highlighted one.</source>
-        <translation>La carpeta donde se escriben los archivos de los valores y el registro. Un clic en una carpeta la abre; Intro abre la resaltada.</translation>
+        <translation>La carpeta donde se escriben los archivos de valor y el registro. Un clic en una carpeta la abre; Intro abre la resaltada.</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -794,7 +790,11 @@
     </message>
     <message>
         <source>&amp;End the run</source>
-        <translation>&amp;Terminar</translation>
+        <translation>&amp;Cancelar la ordenación</translation>
+    </message>
+    <message>
+        <source>Ends the program at once, even during a run.</source>
+        <translation>Cierra el programa al instante, incluso durante una ordenación.</translation>
     </message>
 </context>
 </TS>

@@ -39,10 +39,6 @@
         <translation>Ouvrir le &amp;dossier</translation>
     </message>
     <message>
-        <source>&amp;Copy Path</source>
-        <translation>&amp;Copier le chemin</translation>
-    </message>
-    <message>
         <source>No file manager could be started to show the folder of the log
 %1</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a pu être lancé pour afficher le dossier du journal
@@ -53,6 +49,10 @@
 %1</source>
         <translation>Le chemin du journal n&apos;a pas pu être copié&#xa0;: le bureau n&apos;a pas de presse-papiers.
 %1</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation>&amp;Copier le chemin</translation>
     </message>
 </context>
 <context>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>the output folder %1 does not exist: %2 is not a folder</source>
-        <translation>le dossier de sortie %1 n&apos;existe pas : %2 n&apos;est pas un dossier</translation>
+        <translation>le dossier de sortie %1 n&apos;existe pas&#xa0;: %2 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>Choose another output folder in the list.</source>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Close other programs to free memory, then press Run again.</source>
-        <translation>Fermez d&apos;autres programmes pour libérer de la mémoire, puis cliquez de nouveau sur Trier.</translation>
+        <translation>Fermez d&apos;autres programmes pour libérer de la mémoire, puis cliquez de nouveau sur le bouton Trier.</translation>
     </message>
     <message>
         <source>Choose the file to sort with Input file, then press Run.</source>
-        <translation>Choisissez le fichier à trier avec Fichier, puis cliquez sur Trier.</translation>
+        <translation>Choisissez le fichier à trier avec le bouton Fichier, puis cliquez sur le bouton Trier.</translation>
     </message>
     <message>
         <source>no input file is chosen</source>
@@ -108,19 +108,19 @@
     </message>
     <message>
         <source>the input %1 does not exist: there is no folder %2</source>
-        <translation>le fichier d&apos;entrée %1 n&apos;existe pas : il n&apos;y a pas de dossier %2</translation>
+        <translation>le fichier d&apos;entrée %1 n&apos;existe pas&#xa0;: il n&apos;y a pas de dossier %2</translation>
     </message>
     <message>
         <source>the input %1 does not exist: %2 is not a folder</source>
-        <translation>le fichier d&apos;entrée %1 n&apos;existe pas : %2 n&apos;est pas un dossier</translation>
+        <translation>le fichier d&apos;entrée %1 n&apos;existe pas&#xa0;: %2 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>the input %1 cannot be read: permission denied</source>
-        <translation>le fichier d&apos;entrée %1 ne peut pas être lu : permission refusée</translation>
+        <translation>le fichier d&apos;entrée %1 ne peut pas être lu&#xa0;: permission refusée</translation>
     </message>
     <message>
         <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
-        <translation>Demandez la permission de le lire, ou choisissez avec Fichier une copie que vous pouvez lire.</translation>
+        <translation>Demandez la permission de le lire, ou choisissez avec le bouton Fichier une copie que vous pouvez lire.</translation>
     </message>
     <message>
         <source>the input %1 cannot be opened</source>
@@ -160,11 +160,11 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
-        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de &quot;.log&quot;. Choisissez un autre dossier de sortie dans la liste, ou renommez le fichier d&apos;entrée.</translation>
+        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de «&#xa0;.log&#xa0;». Choisissez un autre dossier de sortie dans la liste, ou renommez le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>the disk is full: the log %1 cannot be created</source>
-        <translation>le disque est plein : le journal %1 ne peut pas être créé</translation>
+        <translation>le disque est plein&#xa0;: le journal %1 ne peut pas être créé</translation>
     </message>
     <message>
         <source>Make room on that disk, or choose another output folder in the list.</source>
@@ -212,15 +212,15 @@
     </message>
     <message>
         <source>To sort a larger export, run in a terminal:</source>
-        <translation>Pour trier un export plus grand, lancez dans un terminal :</translation>
+        <translation>Pour trier un export plus grand, lancez dans un terminal&#xa0;:</translation>
     </message>
     <message>
         <source>; no security file was written</source>
-        <translation> ; aucun fichier par titre n&apos;a été écrit</translation>
+        <translation>&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
-        <translation>Les lignes d&apos;un fichier QIF font quelques dizaines de caractères : ce fichier n&apos;est pas un export QIF. Choisissez-en un autre avec Fichier.</translation>
+        <translation>Les lignes d&apos;un fichier QIF font quelques dizaines de caractères&#xa0;: ce fichier n&apos;est pas un export QIF. Choisissez-en un autre avec le bouton Fichier.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
-        <translation>Dans une section de placement, chaque opération commence par sa ligne D. Corrigez le fichier ou exportez-le de nouveau, puis cliquez sur Trier.</translation>
+        <translation>Dans une section de placement, chaque opération commence par sa ligne D. Corrigez le fichier ou exportez-le de nouveau, puis cliquez sur le bouton Trier.</translation>
     </message>
     <message>
         <source>memory ran out while reading line %1 of the input %2</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Check the disk or device the file is on, then press Run again.</source>
-        <translation>Vérifiez le disque ou le périphérique où se trouve le fichier, puis cliquez de nouveau sur Trier.</translation>
+        <translation>Vérifiez le disque ou le périphérique où se trouve le fichier, puis cliquez de nouveau sur le bouton Trier.</translation>
     </message>
     <message>
         <source>the name of the security file %1 is longer than the file system allows</source>
@@ -276,11 +276,11 @@
     </message>
     <message>
         <source>the security file %1 is the run&apos;s own log, which it never overwrites</source>
-        <translation>le fichier par titre %1 est le journal même du tri, qui ne le remplace jamais</translation>
+        <translation>le fichier par titre %1 est le journal du tri lui-même, que celui-ci n&apos;écrase jamais</translation>
     </message>
     <message>
         <source>the disk is full: the security file %1 was not written and keeps what it held before</source>
-        <translation>le disque est plein : le fichier par titre %1 n&apos;a pas été écrit et garde son contenu d&apos;avant</translation>
+        <translation>le disque est plein&#xa0;: le fichier par titre %1 n&apos;a pas été écrit et garde son contenu d&apos;avant</translation>
     </message>
     <message>
         <source>memory ran out while writing the security file %1, which keeps what it held before</source>
@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>the disk is full: the output stage into %1 stopped before its end</source>
-        <translation>le disque est plein : l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
+        <translation>le disque est plein&#xa0;: l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
     </message>
     <message>
         <source>memory ran out: the output stage into %1 stopped before its end</source>
-        <translation>la mémoire a manqué : l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
+        <translation>la mémoire a manqué&#xa0;: l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
     </message>
     <message>
         <source>the output stage into %1 stopped before its end, so some securities may have no file</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again.</source>
-        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur Trier.</translation>
+        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur le bouton Trier.</translation>
     </message>
     <message>
         <source>memory ran out during the run, whose log %1 ends without its closing block</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>the log %1 could not be written: the disk is full</source>
-        <translation>le journal %1 n&apos;a pas pu être écrit : le disque est plein</translation>
+        <translation>le journal %1 n&apos;a pas pu être écrit&#xa0;: le disque est plein</translation>
     </message>
     <message>
         <source>the log %1 could not be written</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
-        <translation>le fichier d&apos;entrée %1 ne contient aucune opération de placement (aucune section &quot;!Type:Invst&quot; avec une ligne D), aucun fichier par titre n&apos;a donc été écrit</translation>
+        <translation>le fichier d&apos;entrée %1 ne contient aucune opération de placement (aucune section «&#xa0;!Type:Invst&#xa0;» avec une ligne D), aucun fichier par titre n&apos;a donc été écrit</translation>
     </message>
     <message>
         <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
-        <translation> ; la ligne %1 contient &quot;%2&quot;, qui n&apos;est pas exactement &quot;!Type:Invst&quot; et ne commence donc aucune section de placement</translation>
+        <translation>&#xa0;; la ligne %1 contient «&#xa0;%2&#xa0;», qui n&apos;est pas exactement «&#xa0;!Type:Invst&#xa0;» et ne commence donc aucune section de placement</translation>
     </message>
     <message>
         <source>an empty INPUT names no input file</source>
@@ -348,19 +348,19 @@
     </message>
     <message>
         <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
-        <translation>Le programme trie les opérations des comptes de placement : les sections d&apos;un export QIF qui commencent par la ligne &quot;!Type:Invst&quot;.</translation>
+        <translation>Le programme trie les opérations des comptes de placement&#xa0;: les sections d&apos;un export QIF qui commencent par la ligne «&#xa0;!Type:Invst&#xa0;».</translation>
     </message>
     <message>
         <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
-        <translation>Si la ligne %1 devait en commencer une, remplacez-la exactement par &quot;!Type:Invst&quot;, puis cliquez de nouveau sur Trier.</translation>
+        <translation>Si la ligne %1 devait en commencer une, remplacez-la exactement par «&#xa0;!Type:Invst&#xa0;», puis cliquez de nouveau sur le bouton Trier.</translation>
     </message>
     <message>
         <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
-        <translation>Exportez vos comptes de placement en QIF depuis votre logiciel de finances, puis choisissez ce fichier avec Fichier.</translation>
+        <translation>Exportez vos comptes de placement en QIF depuis votre logiciel de finances, puis choisissez ce fichier avec le bouton Fichier.</translation>
     </message>
     <message>
         <source>warning: </source>
-        <translation>avertissement : </translation>
+        <translation>avertissement&#xa0;: </translation>
     </message>
     <message>
         <source>It was named on the command line, and is not taken as the input. </source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
-        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de &quot;.log&quot;. Indiquez un autre dossier de sortie avec --output-dir, ou renommez le fichier d&apos;entrée.</translation>
+        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de «&#xa0;.log&#xa0;». Indiquez un autre dossier de sortie avec --output-dir, ou renommez le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
@@ -439,12 +439,8 @@
         <translation>Rien n&apos;a été écrit. Relancez le tri.</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>Non écrit&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Not written: the output stage ended before this security.</source>
-        <translation>Non écrit&#xa0;: l&apos;écriture des fichiers s&apos;est arrêtée avant ce titre.</translation>
+        <translation>Fichier non écrit&#xa0;: l&apos;écriture des fichiers s&apos;est arrêtée avant ce titre.</translation>
     </message>
     <message>
         <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
@@ -484,7 +480,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
-        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur Trier une fois ce tri terminé, ou choisissez un autre dossier de sortie dans la liste.</translation>
+        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur le bouton Trier une fois ce tri terminé, ou choisissez un autre dossier de sortie dans la liste.</translation>
     </message>
     <message>
         <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
@@ -574,6 +570,10 @@
             <numerusform>%n opérations figurent déjà dans les fichiers par titre auxquels elles sont ajoutées (%1), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Fichier non écrit&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Closes the About box.</source>
-        <translation>Ferme la boîte « À propos ».</translation>
+        <translation>Ferme la boîte «&#xa0;À propos&#xa0;».</translation>
     </message>
     <message>
         <source>Program icon</source>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>Securities.</source>
-        <translation>Titres.</translation>
+        <translation>Titres</translation>
     </message>
     <message>
         <source>Output Path selection.</source>
-        <translation>Dossier de sortie.</translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Output path -&gt;</source>
@@ -701,12 +701,8 @@
         <translation>Le fichier QIF à trier.</translation>
     </message>
     <message>
-        <source>Ends the program at once, also during a run.</source>
-        <translation>Quitte le programme aussitôt, même pendant un tri.</translation>
-    </message>
-    <message>
         <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
-        <translation>Lance un tri du fichier d&apos;entrée en un fichier QIF par valeur mobilière&#xa0;; tant que le tri lit l&apos;entrée, le même bouton l&apos;arrête.</translation>
+        <translation>Lance un tri du fichier d&apos;entrée en un fichier QIF par titre&#xa0;; tant que le tri lit l&apos;entrée, le même bouton l&apos;arrête.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -794,7 +790,11 @@
     </message>
     <message>
         <source>&amp;End the run</source>
-        <translation>&amp;Terminer le tri</translation>
+        <translation>Arrêter le &amp;tri</translation>
+    </message>
+    <message>
+        <source>Ends the program at once, even during a run.</source>
+        <translation>Quitte le programme aussitôt, même pendant un tri.</translation>
     </message>
 </context>
 </TS>

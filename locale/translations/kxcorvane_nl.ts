@@ -39,10 +39,6 @@
         <translation>&amp;Map openen</translation>
     </message>
     <message>
-        <source>&amp;Copy Path</source>
-        <translation>Pad &amp;kopiëren</translation>
-    </message>
-    <message>
         <source>No file manager could be started to show the folder of the log
 %1</source>
         <translation>Er kon geen bestandsbeheerder worden gestart om de map van het logboek te tonen
@@ -53,6 +49,10 @@
 %1</source>
         <translation>Het pad van het logboek kon niet worden gekopieerd: het bureaublad heeft geen klembord.
 %1</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation>Pad &amp;kopiëren</translation>
     </message>
 </context>
 <context>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Close other programs to free memory, then press Run again.</source>
-        <translation>Sluit andere programma&apos;s om geheugen vrij te maken en klik dan opnieuw op Sorteren.</translation>
+        <translation>Sluit andere programma&apos;s om geheugen vrij te maken en klik dan opnieuw op de knop Sorteren.</translation>
     </message>
     <message>
         <source>Choose the file to sort with Input file, then press Run.</source>
-        <translation>Kies het te sorteren bestand met Invoer en klik dan op Sorteren.</translation>
+        <translation>Kies het te sorteren bestand met de knop Invoer en klik dan op de knop Sorteren.</translation>
     </message>
     <message>
         <source>no input file is chosen</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
-        <translation>Vraag toestemming om het te lezen, of kies met Invoer een kopie die u wel kunt lezen.</translation>
+        <translation>Vraag toestemming om het te lezen, of kies met de knop Invoer een kopie die u wel kunt lezen.</translation>
     </message>
     <message>
         <source>the input %1 cannot be opened</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
-        <translation>De regels van een QIF-bestand zijn enkele tientallen tekens lang: dit bestand is geen QIF-export. Kies een ander met Invoer.</translation>
+        <translation>De regels van een QIF-bestand zijn enkele tientallen tekens lang: dit bestand is geen QIF-export. Kies een ander met de knop Invoer.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
-        <translation>In een beleggingssectie begint elke transactie met haar D-regel. Verbeter het bestand of exporteer het opnieuw en klik dan op Sorteren.</translation>
+        <translation>In een beleggingssectie begint elke transactie met haar D-regel. Verbeter het bestand of exporteer het opnieuw en klik dan op de knop Sorteren.</translation>
     </message>
     <message>
         <source>memory ran out while reading line %1 of the input %2</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Check the disk or device the file is on, then press Run again.</source>
-        <translation>Controleer de schijf of het apparaat waarop het bestand staat en klik dan opnieuw op Sorteren.</translation>
+        <translation>Controleer de schijf of het apparaat waarop het bestand staat en klik dan opnieuw op de knop Sorteren.</translation>
     </message>
     <message>
         <source>the name of the security file %1 is longer than the file system allows</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again.</source>
-        <translation>Er is niets geschreven. Klik opnieuw op Sorteren.</translation>
+        <translation>Er is niets geschreven. Klik opnieuw op de knop Sorteren.</translation>
     </message>
     <message>
         <source>memory ran out during the run, whose log %1 ends without its closing block</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
-        <translation>Als regel %1 er een moest beginnen, verander die dan precies in &quot;!Type:Invst&quot; en klik opnieuw op Sorteren.</translation>
+        <translation>Als regel %1 er een moest beginnen, verander die dan precies in &quot;!Type:Invst&quot; en klik opnieuw op de knop Sorteren.</translation>
     </message>
     <message>
         <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
-        <translation>Exporteer uw beleggingsrekeningen als QIF vanuit uw financiële programma en kies dat bestand dan met Invoer.</translation>
+        <translation>Exporteer uw beleggingsrekeningen als QIF vanuit uw financiële programma en kies dat bestand dan met de knop Invoer.</translation>
     </message>
     <message>
         <source>warning: </source>
@@ -439,10 +439,6 @@
         <translation>Er is niets geschreven. Start opnieuw.</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>Niet geschreven: %1</translation>
-    </message>
-    <message>
         <source>Not written: the output stage ended before this security.</source>
         <translation>Niet geschreven: het schrijven van de bestanden stopte vóór dit effect.</translation>
     </message>
@@ -484,7 +480,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
-        <translation>Er is niets geschreven. Klik opnieuw op Sorteren zodra die sortering klaar is, of kies een andere uitvoermap in de lijst.</translation>
+        <translation>Er is niets geschreven. Klik opnieuw op de knop Sorteren zodra die sortering klaar is, of kies een andere uitvoermap in de lijst.</translation>
     </message>
     <message>
         <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
@@ -574,6 +570,10 @@
             <numerusform>%n transacties staan al in de effectbestanden waaraan ze worden toegevoegd (%1), en worden opnieuw toegevoegd; --skip-duplicates laat ze weg</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Niet geschreven: %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>Securities.</source>
-        <translation>Effecten.</translation>
+        <translation>Effecten</translation>
     </message>
     <message>
         <source>Output Path selection.</source>
-        <translation>Uitvoermap kiezen.</translation>
+        <translation>Uitvoermap kiezen</translation>
     </message>
     <message>
         <source>Output path -&gt;</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>&amp;Append to existing QIF files</source>
-        <translation>Aan &amp;bestaande QIF-bestanden toevoegen</translation>
+        <translation>Aan &amp;bestaande QIF&apos;s toevoegen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -701,12 +701,8 @@
         <translation>Het te sorteren QIF-bestand.</translation>
     </message>
     <message>
-        <source>Ends the program at once, also during a run.</source>
-        <translation>Sluit het programma meteen af, ook tijdens het sorteren.</translation>
-    </message>
-    <message>
         <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
-        <translation>Start een verwerking die het invoerbestand sorteert in één QIF-bestand per effect; zolang de verwerking de invoer leest, stopt dezelfde knop haar.</translation>
+        <translation>Start een sortering van het invoerbestand in één QIF-bestand per effect; zolang de sortering de invoer leest, stopt dezelfde knop haar.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -795,6 +791,10 @@
     <message>
         <source>&amp;End the run</source>
         <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>Ends the program at once, even during a run.</source>
+        <translation>Sluit het programma meteen af, zelfs tijdens het sorteren.</translation>
     </message>
 </context>
 </TS>

@@ -453,7 +453,7 @@ TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
 
 const std::vector<std::string> kGermanDesktop = {"LANG=de_DE.UTF-8"};
 const std::string kGermanInputMoved =
-    "Sie wurde vielleicht verschoben, umbenannt oder gelöscht. Geben Sie die zu sortierende "
+    "Die Datei wurde vielleicht verschoben, umbenannt oder gelöscht. Geben Sie die zu sortierende "
     "QIF-Datei als INPUT an.";
 
 // The notes after a message follow the desktop's language; the message's own

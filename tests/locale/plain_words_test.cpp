@@ -242,7 +242,7 @@ TEST(PlainWordsTest, AFileNoteSaysWhyAFileWasNotWrittenOrIsHidden) {
   failed.failure = Report(RunStage::SecurityFile, FileRole::SecurityFile, kAcme,
                           ErrorKind::AccessDenied, {EACCES, Subject::Folder, "/out"});
   EXPECT_EQ(RunWords::FileNote(failed).toStdString(),
-            "Not written: The output folder /out is not writable, so the security file " + kAcme +
+            "Not written: the output folder /out is not writable, so the security file " + kAcme +
                 " cannot be written.");
   EXPECT_EQ(RunWords::FileNote(File(2, ".qif", FileOutcome::WrittenAnew)).toStdString(),
             ".qif begins with a dot, so file managers hide it unless told to show hidden files.");

@@ -176,6 +176,38 @@ TEST_F(WindowLanguageTest, EveryAccessKeyIsUniqueInEveryLanguage) {
   }
 }
 
+// The boxes' buttons have access keys of their own in every language, the
+// desktop's Close among them as GNOME and GTK themes caption it.
+TEST_F(WindowLanguageTest, EveryBoxsAccessKeysAreUniqueWithTheThemesOwnButtons) {
+  WriteFile(dir.path() / "data" / "in.qif", Qif({"!Type:Invst", "D1/2'24", "YAcme Corp", "^"}));
+  for (const char* name : {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+    SCOPED_TRACE(name);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(name))};
+    const auto window = NewWindow();
+    desktop.dialogAnswers.push_back(Q(dir.path() / "data" / "in.qif"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdRun")), Qt::LeftButton);
+    desktop.editorStarts = false;
+    desktop.questions.clear();
+    desktop.answers = {std::nullopt};
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdViewLog")), Qt::LeftButton);
+    ASSERT_EQ(desktop.questions.size(), 1u);
+    QStringList viewLog = desktop.questions[0].answers;
+    viewLog.back() = QCoreApplication::translate("QGnomeTheme", "&Close");
+    const QStringList alreadyThere = {WindowText("&Leave them out"), WindowText("&Append them all"),
+                                      WindowText("&End the run")};
+    for (const QStringList& box : {viewLog, alreadyThere}) {
+      QList<QChar> keys;
+      for (const QString& caption : box)
+        keys.append(AccessKey(caption));
+      for (qsizetype i = 0; i < keys.size(); ++i) {
+        EXPECT_FALSE(keys[i].isNull()) << box[i].toStdString();
+        EXPECT_EQ(keys.count(keys[i]), 1) << box.join(QStringLiteral(", ")).toStdString();
+      }
+    }
+  }
+}
+
 // The controls a person sees, each of which must stand whole in the window.
 constexpr const char* kControls[] = {"cmdBrowseInput", "txtInputFile", "cmdExit", "cmdRun",
                                      "StatusBar1", "Label3", "Dir1", "Drive1", "Label4",
@@ -381,7 +413,7 @@ TEST_F(WindowLanguageTest, ThePanelsSpeakTheDesktopsLanguage) {
   QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
   QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdRun")), Qt::LeftButton);
   const std::pair<const char*, const char*> panels[] = {
-      {"Lines", "Zeilen: 7"}, {"Trans", "Buch.: 2"}, {"SecPay", "Wertp.: 2"},
+      {"Lines", "Zeilen: 7"}, {"Trans", "Buchungen: 2"}, {"SecPay", "Wertpapiere: 2"},
       {"Sorted", "QIF-Dateien: 2"}};
   for (const auto& [key, text] : panels)
     EXPECT_EQ(window->findChild<QLabel*>(QString::fromLatin1(key))->text(), QString::fromUtf8(text));

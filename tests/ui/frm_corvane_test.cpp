@@ -394,7 +394,7 @@ TEST_F(WindowRunTest, WithoutATextEditorViewLogOffersTheFolderOrThePath) {
   Click("cmdRun");
   desktop.editorStarts = false;
   const QString log = Q(data / "in.log");
-  const QStringList both = {QStringLiteral("Open &Folder"), QStringLiteral("&Copy Path")};
+  const QStringList both = {QStringLiteral("Open &Folder"), QStringLiteral("Copy &Path")};
   struct Case {
     const char* what;
     bool fileManagerStarts;
@@ -501,7 +501,7 @@ TEST_F(WindowRunTest, AFolderThatTakesNoNewFileIsToldOnceAndEveryRowSaysSo) {
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);
     EXPECT_TRUE(Grid()->CellData(row, 1, Qt::ToolTipRole).toString().startsWith(
-        QStringLiteral("Not written: The output folder ")));
+        QStringLiteral("Not written: the output folder ")));
     EXPECT_EQ(Grid()->CellData(row, 1, Qt::AccessibleDescriptionRole),
               Grid()->CellData(row, 1, Qt::ToolTipRole));
     EXPECT_FALSE(Grid()->CellData(row, 1, Qt::DecorationRole).isNull());
