@@ -12,6 +12,9 @@
 namespace corvane::locale {
 namespace {
 
+// The companion, as it calls itself.
+const std::string kCompanion = "kxcorvane-cli";
+
 // A path as a shell command line takes it.
 std::string ShellWord(const std::string& path) {
   static constexpr std::string_view kPlain =
@@ -393,8 +396,8 @@ QString FactOf(const MessageReport& report, Names& name) {
 
 // The command that sorts past the window's ceilings, with the run's own
 // choices: its Append and its output folder.
-QString NoLimitsCommand(const MessageReport& report, Names& name) {
-  QString command = QStringLiteral("kxcorvane-cli --no-limits ");
+QString NoLimitsCommand(const MessageReport& report, Names& name, const std::string& companion) {
+  QString command = name(ShellWord(companion)) + QStringLiteral(" --no-limits ");
   if (report.appending)
     command += QStringLiteral("--append ");
   command += QStringLiteral("--output-dir ") + name(ShellWord(report.outputFolder)) +
@@ -421,7 +424,8 @@ QString CeilingSize(const MessageReport& report) {
   return {};
 }
 
-QString WindowAdvice(Advice advice, const MessageReport& report, Names& name) {
+QString WindowAdvice(Advice advice, const MessageReport& report, Names& name,
+                     const std::string& companion) {
   switch (advice) {
   case Advice::None:
     return {};
@@ -429,7 +433,7 @@ QString WindowAdvice(Advice advice, const MessageReport& report, Names& name) {
     return PlainWords::tr("Choose the file to sort with Input file, then press Run.");
   case Advice::InputMoved:
     return PlainWords::tr("It may have been moved, renamed or deleted since it was chosen. ") +
-           WindowAdvice(Advice::ChooseInput, report, name);
+           WindowAdvice(Advice::ChooseInput, report, name, companion);
   case Advice::AskToRead:
     return PlainWords::tr(
         "Ask for permission to read it, or choose a copy you can read with Input file.");
@@ -471,7 +475,7 @@ QString WindowAdvice(Advice advice, const MessageReport& report, Names& name) {
   case Advice::NoLimits:
     return CeilingSize(report) + QLatin1Char(' ') +
            PlainWords::tr("To sort a larger export, run in a terminal:") + QStringLiteral("\n") +
-           NoLimitsCommand(report, name);
+           NoLimitsCommand(report, name, companion);
   case Advice::PressRunAgain:
     return PlainWords::tr("Nothing was written. Press Run again.");
   case Advice::WaitForOtherRun:
@@ -518,11 +522,11 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, Names& name)
   case Advice::FreeMemory:
     return PlainWords::tr("Close other programs to free memory, then run again.");
   case Advice::ShorterName:
-    return WindowAdvice(advice, report, name);
+    return WindowAdvice(advice, report, name, kCompanion);
   case Advice::CheckInputDisk:
     return PlainWords::tr("Check the disk or device the file is on, then run again.");
   case Advice::CheckOutputDisk:
-    return WindowAdvice(advice, report, name);
+    return WindowAdvice(advice, report, name, kCompanion);
   case Advice::CorrectField:
     return PlainWords::tr("In an investment section every transaction begins with its D line. "
                           "Correct the file, or export it again, then run again.");
@@ -531,7 +535,7 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, Names& name)
                           "QIF export. Name the export itself as INPUT.");
   case Advice::NoLimits:
     return PlainWords::tr("To sort it past the window's limits, run:") + QLatin1Char(' ') +
-           NoLimitsCommand(report, name);
+           NoLimitsCommand(report, name, kCompanion);
   case Advice::PressRunAgain:
     return PlainWords::tr("Nothing was written. Run again.");
   case Advice::WaitForOtherRun:
@@ -579,11 +583,12 @@ QString PlainWords::Fact(const MessageReport& report) {
   return FactOf(report, shown);
 }
 
-QString PlainWords::WindowExplanation(const MessageReport& report) {
+QString PlainWords::WindowExplanation(const MessageReport& report, const std::string& companion) {
   Names shown(Names::Bytes::Shown);
   const Row& row = RowOf(report);
   return QuotesWhole(Sentence(FactOf(report, shown)) + QStringLiteral("\n\n") +
-                     Joined({Further(report), Listed(row), WindowAdvice(row.advice, report, shown)}));
+                     Joined({Further(report), Listed(row),
+                             WindowAdvice(row.advice, report, shown, companion)}));
 }
 
 std::string PlainWords::CompanionNote(const MessageReport& report) {

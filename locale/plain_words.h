@@ -22,8 +22,10 @@ public:
   /// folder, as a clause: "the output folder /tmp/out does not exist".
   static QString Fact(const MessageReport& report);
   /// What the window shows below a message box's text and title: the fact
-  /// as a sentence, then what to do next in the window.
-  static QString WindowExplanation(const MessageReport& report);
+  /// as a sentence, then what to do next in the window, naming the
+  /// companion as `companion` where it offers a command.
+  static QString WindowExplanation(const MessageReport& report,
+                                   const std::string& companion = "kxcorvane-cli");
   /// The companion's line after a message, without its line end:
   /// "kxcorvane-cli: a.qif: ", the fact, and what to do next with the
   /// companion, in UTF-8 with every path's own bytes, valid UTF-8 or not.

@@ -1,6 +1,7 @@
 #include "frm_corvane.h"
 
 #include "accessible_interfaces.h"
+#include "companion_command.h"
 #include "desktop.h"
 #include "dialog_folder.h"
 #include "display_text.h"
@@ -161,7 +162,8 @@ void Invalidate(QLayout* layout) {
 frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
                        const QStringList& volumeRoots)
     : QWidget(nullptr, Qt::Window), desktop_(desktop),
-      twips_(QGuiApplication::primaryScreen()->logicalDotsPerInch()) {
+      twips_(QGuiApplication::primaryScreen()->logicalDotsPerInch()),
+      companion_(QFile::encodeName(CompanionCommand(QCoreApplication::applicationDirPath())).toStdString()) {
   setObjectName(QStringLiteral("frmCorvane"));
   setWindowTitle(QStringLiteral("KX Corvane"));
   setWindowIcon(ProgramIcon());
@@ -562,7 +564,7 @@ void frmCorvane::WaitingOnInput() {
 void frmCorvane::ShowMessage(const MessageReport& report) {
   RefreshProgress();
   desktop_.ShowMessage(this, {locale::DisplayText(report.text), report.icon, locale::DisplayText(report.title),
-                              PlainWords::WindowExplanation(report)});
+                              PlainWords::WindowExplanation(report, companion_)});
 }
 
 // Leaving them out is what a person gathering exports over several runs

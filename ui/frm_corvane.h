@@ -110,6 +110,7 @@ private:
 
   Desktop& desktop_;
   Twips twips_;
+  std::string companion_; ///< how the over-limit advice names the companion
 
   QPushButton* cmdBrowseInput = nullptr;
   QLineEdit* txtInputFile = nullptr;

@@ -182,6 +182,13 @@ TEST(PlainWordsTest, EachCauseIsToldAtEachStageWithWhatToDoNext) {
   }
 }
 
+// Where the PATH does not find the companion, the window names it by its
+// path, as a shell takes it.
+TEST(PlainWordsTest, TheWindowNamesTheCompanionAsTheTerminalFindsIt) {
+  EXPECT_TRUE(PlainWords::WindowExplanation(OverTheLines("/in", false), "/opt/kx build/cli/kxcorvane-cli")
+                  .endsWith(QStringLiteral("\n'/opt/kx build/cli/kxcorvane-cli' --no-limits --output-dir /in /in/a.qif")));
+}
+
 SecurityFileAccount File(Count number, std::string name, FileOutcome outcome) {
   SecurityFileAccount file;
   file.number = number;
