@@ -54,6 +54,14 @@
         <source>Copy &amp;Path</source>
         <translation>Pfad &amp;kopieren</translation>
     </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, and the log from there.</source>
+        <translation>Öffnen Sie den Ordner des Protokolls in der Dateiverwaltung und das Protokoll von dort aus.</translation>
+    </message>
+    <message>
+        <source>Copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Kopieren Sie den Pfad des Protokolls, um es mit einem Programm Ihrer Wahl zu öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>PlainWords</name>

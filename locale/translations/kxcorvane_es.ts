@@ -54,6 +54,14 @@
         <source>Copy &amp;Path</source>
         <translation>Co&amp;piar la ruta</translation>
     </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, and the log from there.</source>
+        <translation>Abra la carpeta del registro en el gestor de archivos y, desde allí, el registro.</translation>
+    </message>
+    <message>
+        <source>Copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Copie la ruta del registro para abrirlo con el programa que prefiera.</translation>
+    </message>
 </context>
 <context>
     <name>PlainWords</name>

@@ -54,6 +54,14 @@
         <source>Copy &amp;Path</source>
         <translation>&amp;Copier le chemin</translation>
     </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, and the log from there.</source>
+        <translation>Ouvrez le dossier du journal dans le gestionnaire de fichiers, puis le journal depuis celui-ci.</translation>
+    </message>
+    <message>
+        <source>Copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Copiez le chemin du journal pour l&apos;ouvrir avec le programme de votre choix.</translation>
+    </message>
 </context>
 <context>
     <name>PlainWords</name>

@@ -54,6 +54,14 @@
         <source>Copy &amp;Path</source>
         <translation>Pad &amp;kopiëren</translation>
     </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, and the log from there.</source>
+        <translation>Open de map van het logboek in de bestandsbeheerder, en daar het logboek.</translation>
+    </message>
+    <message>
+        <source>Copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Kopieer het pad van het logboek om het met een programma naar keuze te openen.</translation>
+    </message>
 </context>
 <context>
     <name>PlainWords</name>

@@ -429,6 +429,12 @@ TEST_F(WindowRunTest, WithoutATextEditorViewLogOffersTheFolderOrThePath) {
       EXPECT_EQ(question.cancel, question.answers.size() - 1) << "Esc closes";
       EXPECT_TRUE(question.message.text.contains(log)) << box;
       EXPECT_EQ(question.message.title, QStringLiteral("KXCorvane")) << box;
+      // The advice names only the ways the box offers.
+      const QString advice = question.message.explanation;
+      EXPECT_EQ(advice.contains(QStringLiteral("file manager")), question.answers.contains(both[0])) << box;
+      EXPECT_EQ(advice.contains(QStringLiteral("copy the log's path"), Qt::CaseInsensitive),
+                question.answers.contains(both[1]))
+          << box;
     }
     EXPECT_TRUE(desktop.questions[0].message.text.startsWith(QStringLiteral("No text editor")));
     EXPECT_EQ(desktop.openedFolders, c.opened);
