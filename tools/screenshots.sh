@@ -143,18 +143,19 @@ session() {
 
 
 # The window at the desktop's font at POINTS in the language LANG names,
-# started on the household example named on its command line, as the
-# desktop does when it opens a QIF file with the program (the platform's
-# own file dialog is GTK's here, and stays out of the picture), after a run
-# started from the keyboard; saved as PNG.
+# started on INPUT (the household example) named on its command line, as
+# the desktop does when it opens a QIF file with the program (the
+# platform's own file dialog is GTK's here, and stays out of the picture),
+# after a run started from the keyboard; PNG names its folder.
 window_at_points() {
-  local points=$1 language=$2 png=$3
+  local points=$1 language=$2 png=$3 input=${4:-$project/examples/household.qif}
   local folder="$work/${png%.png}/Finance" config="$work/${png%.png}/config"
   mkdir -p "$folder" "$config/gtk-3.0"
-  cp "$project/examples/household.qif" "$folder/"
+  cp "$input" "$folder/"
   printf '[Settings]\ngtk-font-name=DejaVu Sans %s\n' "$points" >"$config/gtk-3.0/settings.ini"
   (cd "$folder" && exec env LANG="$language" LC_ALL= XDG_CONFIG_HOME="$config" \
-    QT_QPA_PLATFORMTHEME=gtk3 "$project/build/release/app/kxcorvane" household.qif) >/dev/null 2>&1 &
+    QT_QPA_PLATFORMTHEME=gtk3 "$project/build/release/app/kxcorvane" "$(basename "$input")") \
+    >/dev/null 2>&1 &
   program=$!
   pids+=($program)
   window=$(visible_window "$title" "the window at $points points")
@@ -176,8 +177,14 @@ screen_sizes() {
       wait "$program" 2>/dev/null || true
     done
   done
+  # An export of 60 securities, more than the grid shows at its opening.
+  local many="$work/portfolio.qif"
+  printf '!Type:Invst\r\n' >"$many"
+  for number in $(seq 60); do
+    printf "D1/%d'24\r\nNBuy\r\nYFund %d of the Portfolio\r\nQ10\r\n^\r\n" $((number % 28 + 1)) "$number"
+  done >>"$many"
   start_display 1920x1080
-  window_at_points 10 en_US.UTF-8 window-maximised-1920x1080.png
+  window_at_points 10 en_US.UTF-8 window-maximised-1920x1080.png "$many"
   wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
   sleep 2
   shoot window-maximised-1920x1080.png

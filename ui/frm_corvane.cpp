@@ -175,7 +175,16 @@ frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
   ConnectHandlers();
   Form_Load();
   ShowFocusFromTheStart();
-  PlaceOnScreen(QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+// The controls take part in the layout only once the window shows, so the
+// window finds its place then, before it is on the screen.
+void frmCorvane::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    PlaceOnScreen(screen()->availableGeometry());
+  }
+  QWidget::showEvent(event);
 }
 
 void frmCorvane::CreateControls(const QString& startFolder, const QStringList& volumeRoots) {

@@ -75,6 +75,7 @@ public:
 protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -128,6 +129,7 @@ private:
   QPushButton* cmdViewLog = nullptr;
   QCheckBox* OptAppend = nullptr;
 
+  bool placed_ = false; ///< whether the window has found its place on the screen
   bool autoPath_ = false;
   QString dialogFileName_; ///< the file the open-file dialog last returned
   std::string viewLogCaption_ = "About";

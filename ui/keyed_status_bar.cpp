@@ -20,11 +20,11 @@ KeyedStatusBar::KeyedStatusBar(Wording wording, QWidget* parent)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setIndent(3);
-    // A panel keeps room for its fullest count, so a run never widens the
-    // window nor cuts a count short.
-    const QString fullest = wording_(panel, kFullestCount);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(fullest) +
-                           2 * (label->indent() + label->frameWidth()) + 2);
+    // A panel keeps room for its fullest count from the start, so a run
+    // never grows the bar nor cuts a count short.
+    label->setText(wording_(panel, kFullestCount));
+    label->setMinimumSize(label->sizeHint());
+    label->clear();
     addWidget(label, 1);
     SlotOf(panel).label = label;
   }

@@ -170,8 +170,10 @@ void SecuritiesGrid::SetColumnHeadings(const QStringList& headings) { model_->Se
 
 void SecuritiesGrid::Refresh() { model_->Publish(); }
 
+// Around the rows lies the frame the style draws, which a style sheet may
+// make wider than the frame's own width says.
 int SecuritiesGrid::HeightFor(int rows) const {
-  return rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
+  return rows * verticalHeader()->defaultSectionSize() + height() - viewport()->height();
 }
 
 int SecuritiesGrid::VisibleRows() const {

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -258,7 +259,13 @@ TEST_F(WindowLanguageTest, TheWindowOpensWholeOnEveryScreenInEveryLanguageAtEver
         EXPECT_EQ(window->geometry().center().x(), available.center().x());
         ExpectWhole(*window);
         const auto* grid = window->findChild<ui::SecuritiesGrid*>(QStringLiteral("MSFlexGrid1"));
+        // The panels' counts, once a run shows them, take no room from the grid.
+        for (const Panel panel : kPanels)
+          window->SetPanel(panel, 5000);
+        window->WaitingOnInput();
+        QCoreApplication::processEvents();
         EXPECT_GE(grid->VisibleRows(), 14);
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
 
         const int rows = grid->VisibleRows();
         window->resize(window->size() + QSize(100, 200));
