@@ -8,8 +8,9 @@ namespace corvane {
 
 /// The program's own texts and Qt's in the language of a locale, for as
 /// long as the object lives. Where the program has no translation for the
-/// locale (English among them) its texts stay as written; Qt's own dialogs
-/// still follow the locale where Qt has a translation for it.
+/// locale (English among them) its texts stay as written, a count in the
+/// English singular or plural; Qt's own dialogs still follow the locale
+/// where Qt has a translation for it.
 class DesktopLanguage {
 public:
   explicit DesktopLanguage(const QLocale& locale);
@@ -23,6 +24,7 @@ public:
   bool QtTranslated() const { return qtLoaded_; }
 
 private:
+  QTranslator englishPlurals_;
   QTranslator program_;
   QTranslator qt_;
   bool programLoaded_ = false;

@@ -13,6 +13,9 @@
 namespace corvane::locale {
 namespace {
 
+// The companion, as it calls itself.
+const std::string kCompanion = "kxcorvane-cli";
+
 // A path as a shell command line takes it.
 std::string ShellWord(const std::string& path) {
   static constexpr std::string_view kPlain =
@@ -428,8 +431,8 @@ QString FactOf(const MessageReport& report, Names& name) {
 // The command that sorts past the window's ceilings, with the run's own
 // choices: its Append and its output folder. Appending, it leaves out what
 // the files already hold, as the window does unless told otherwise.
-QString NoLimitsCommand(const RunRequest& run, Names& name) {
-  QString command = QStringLiteral("kxcorvane-cli --no-limits ");
+QString NoLimitsCommand(const RunRequest& run, Names& name, const std::string& companion) {
+  QString command = name(ShellWord(companion)) + QStringLiteral(" --no-limits ");
   if (run.Appending)
     command += QStringLiteral("--append --skip-duplicates ");
   command += QStringLiteral("--output-dir ") + name(ShellWord(Main::FolderName(run.OutPath))) +
@@ -457,7 +460,7 @@ QString CeilingSize(const MessageReport& report) {
 }
 
 QString WindowAdvice(Advice advice, const MessageReport& report, const RunRequest& run,
-                     Names& name) {
+                     Names& name, const std::string& companion) {
   switch (advice) {
   case Advice::None:
     return {};
@@ -465,7 +468,7 @@ QString WindowAdvice(Advice advice, const MessageReport& report, const RunReques
     return PlainWords::tr("Choose the file to sort with Input file, then press Run.");
   case Advice::InputMoved:
     return PlainWords::tr("It may have been moved, renamed or deleted since it was chosen. ") +
-           WindowAdvice(Advice::ChooseInput, report, run, name);
+           WindowAdvice(Advice::ChooseInput, report, run, name, companion);
   case Advice::AskToRead:
     return PlainWords::tr(
         "Ask for permission to read it, or choose a copy you can read with Input file.");
@@ -507,7 +510,7 @@ QString WindowAdvice(Advice advice, const MessageReport& report, const RunReques
   case Advice::NoLimits:
     return CeilingSize(report) + QLatin1Char(' ') +
            PlainWords::tr("To sort a larger export, run in a terminal:") + QStringLiteral("\n") +
-           NoLimitsCommand(run, name);
+           NoLimitsCommand(run, name, companion);
   case Advice::PressRunAgain:
     return PlainWords::tr("Nothing was written. Press Run again.");
   case Advice::WaitForOtherRun:
@@ -555,11 +558,11 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, const RunReq
   case Advice::FreeMemory:
     return PlainWords::tr("Close other programs to free memory, then run again.");
   case Advice::ShorterName:
-    return WindowAdvice(advice, report, run, name);
+    return WindowAdvice(advice, report, run, name, kCompanion);
   case Advice::CheckInputDisk:
     return PlainWords::tr("Check the disk or device the file is on, then run again.");
   case Advice::CheckOutputDisk:
-    return WindowAdvice(advice, report, run, name);
+    return WindowAdvice(advice, report, run, name, kCompanion);
   case Advice::CorrectField:
     return PlainWords::tr("In an investment section every transaction begins with its D line. "
                           "Correct the file, or export it again, then run again.");
@@ -568,7 +571,7 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, const RunReq
                           "QIF export. Name the export itself as INPUT.");
   case Advice::NoLimits:
     return PlainWords::tr("To sort it past the window's limits, run:") + QLatin1Char(' ') +
-           NoLimitsCommand(run, name);
+           NoLimitsCommand(run, name, kCompanion);
   case Advice::PressRunAgain:
     return PlainWords::tr("Nothing was written. Run again.");
   case Advice::WaitForOtherRun:
@@ -583,10 +586,9 @@ QString CompanionAdvice(Advice advice, const MessageReport& report, const RunReq
 QString Further(const MessageReport& report) {
   if (report.further == 0)
     return {};
-  if (report.further == 1)
-    return PlainWords::tr("The same cause kept one more security file from being written.");
-  return PlainWords::tr("The same cause kept %1 more security files from being written.")
-      .arg(Grouped(report.further));
+  return GroupedCount(PlainWords::tr("The same cause kept %n more security files from being written.",
+                                      nullptr, int(report.further)),
+                      report.further);
 }
 
 // After the output stage ended early: where to see how far it got, unless
@@ -627,11 +629,13 @@ QString PlainWords::Fact(const MessageReport& report) {
   return FactOf(report, shown);
 }
 
-QString PlainWords::WindowExplanation(const MessageReport& report, const RunRequest& run) {
+QString PlainWords::WindowExplanation(const MessageReport& report, const RunRequest& run,
+                                      const std::string& companion) {
   Names shown(Names::Bytes::Shown);
   const Row& row = RowOf(report);
   return QuotesWhole(Sentence(FactOf(report, shown)) + QStringLiteral("\n\n") +
-                     Joined({Further(report), Listed(row, report), WindowAdvice(row.advice, report, run, shown)}));
+                     Joined({Further(report), Listed(row, report),
+                             WindowAdvice(row.advice, report, run, shown, companion)}));
 }
 
 std::string PlainWords::CompanionNote(const MessageReport& report, const RunRequest& run) {

@@ -24,8 +24,10 @@ public:
   static QString Fact(const MessageReport& report);
   /// What the window shows below a message box's text and title: the fact
   /// as a sentence, then what to do next in the window, with the choices of
-  /// the run `run` asked for.
-  static QString WindowExplanation(const MessageReport& report, const RunRequest& run);
+  /// the run `run` asked for, naming the companion as `companion` where it
+  /// offers a command.
+  static QString WindowExplanation(const MessageReport& report, const RunRequest& run,
+                                   const std::string& companion = "kxcorvane-cli");
   /// The companion's line after a message, without its line end:
   /// "kxcorvane-cli: a.qif: ", the fact, and what to do next with the
   /// companion, in UTF-8 with every path's own bytes, valid UTF-8 or not.

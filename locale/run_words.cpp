@@ -19,13 +19,12 @@ QString RunWords::FileNote(const SecurityFileAccount& file) {
   if (file.outcome == FileOutcome::AlreadyHeld)
     return tr("Every transaction of this security was already in %1, which was left as it was.")
         .arg(DisplayText(file.fileName));
-  if (file.leftOut == 1)
-    return tr("One transaction already in %1 was left out.").arg(DisplayText(file.fileName));
-  if (file.leftOut > 1)
-    return tr("%1 transactions already in %2 were left out.")
-        .arg(Grouped(file.leftOut), DisplayText(file.fileName));
+  if (file.leftOut > 0)
+    return GroupedCount(tr("%n transactions already in %1 were left out.", nullptr, int(file.leftOut)),
+                        file.leftOut)
+        .arg(DisplayText(file.fileName));
   if (file.failure)
-    return tr("Not written: %1").arg(PlainWords::Sentence(PlainWords::Fact(*file.failure)));
+    return tr("Not written: %1.").arg(PlainWords::Fact(*file.failure));
   if (file.outcome == FileOutcome::NotReached)
     return tr("Not written: the output stage ended before this security.");
   if (HiddenName(file.fileName))
@@ -53,23 +52,29 @@ std::string RunWords::CompanionSummary(const RunAccount& account) {
   else if (account.answer == AlreadyThereAnswer::EndRun)
     line = tr("%1: ended before writing, as asked; no security file was written").arg(input);
   else if (std::ranges::none_of(account.files, &SecurityFileAccount::Failed))
-    line = tr("%1: %2 security files written into %3")
-               .arg(input, Grouped(account.FilesWritten()), folder);
+    line = GroupedCount(tr("%1: %n security files written into %2", nullptr, int(account.FilesWritten())),
+                        account.FilesWritten())
+               .arg(input, folder);
   else {
     QStringList missing;
     for (const SecurityFileAccount& file : account.files)
       if (file.Failed())
         missing << (file.fileName.empty() ? tr("security %1").arg(file.number)
                                           : kept(file.fileName));
-    line = tr("%1: %2 of %3 security files written into %4; %5 not written: %6")
-               .arg(input, Grouped(account.FilesWritten()), Grouped(Count(account.files.size())),
-                    folder, Grouped(Count(missing.size())), missing.join(QStringLiteral(", ")));
+    const Count files = Count(account.files.size());
+    line = GroupedCount(tr("%1: %2 of %n security files written into %3; %4 not written: %5", nullptr,
+                           int(files)),
+                        files)
+               .arg(input, Grouped(account.FilesWritten()), folder, Grouped(Count(missing.size())),
+                    missing.join(QStringLiteral(", ")));
   }
   if (const Count held = account.FilesAlreadyHeld(); held > 0)
     line += tr("; files that already held every transaction and did not change: %n", nullptr,
                  int(held));
   if (account.RecordsLeftOut() > 0)
-    line += tr("; %1 transactions already there left out").arg(Grouped(account.RecordsLeftOut()));
+    line += GroupedCount(tr("; %n transactions already there left out", nullptr,
+                            int(account.RecordsLeftOut())),
+                         account.RecordsLeftOut());
   if (account.withoutSecurity > 0)
     line += QStringLiteral("; ") + WithoutSecurity(account);
   return kept.Utf8(line);
@@ -88,9 +93,12 @@ QString RunWords::AlreadyThereQuestion(const AlreadyThereReport& report) {
   const QString example = tr("%1: %2 of %3")
                               .arg(DisplayText(first.fileName), Grouped(first.there),
                                    Grouped(first.ofRun));
-  return tr("Some of this run's transactions are already in the security files it appends to: "
-            "%1 transactions in %2 files (%3).")
-      .arg(Grouped(report.records), Grouped(Count(report.files.size())), example);
+  const Count files = Count(report.files.size());
+  return GroupedCount(tr("Some of this run's transactions are already in the security files it "
+                         "appends to: %n transactions in %1 (%2).",
+                         nullptr, int(report.records)),
+                      report.records)
+      .arg(GroupedCount(tr("%n files", nullptr, int(files)), files), example);
 }
 
 QString RunWords::AlreadyThereExplanation() {
@@ -112,9 +120,12 @@ std::string RunWords::CompanionAlreadyThereWarning(const std::string& input,
   if (report.files.size() > kNamed)
     files << tr("and %1 more").arg(Grouped(Count(report.files.size() - kNamed)));
   return kept.Utf8(CompanionPrefix(input, kept) + tr("warning: ") +
-                   tr("%1 transactions are already in the security files they are appended to "
-                      "(%2), and are appended again; --skip-duplicates leaves them out")
-                       .arg(Grouped(report.records), files.join(QStringLiteral(", "))));
+                   GroupedCount(tr("%n transactions are already in the security files they are "
+                                   "appended to (%1), and are appended again; --skip-duplicates "
+                                   "leaves them out",
+                                   nullptr, int(report.records)),
+                                report.records)
+                       .arg(files.join(QStringLiteral(", "))));
 }
 
 std::string RunWords::CompanionWaiting(const std::string& input, const std::string& folder,

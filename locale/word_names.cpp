@@ -35,6 +35,12 @@ QString Grouped(long long number) {
   return digits;
 }
 
+QString GroupedCount(const QString& counted, long long count) {
+  const QString digits = QString::number(count);
+  const qsizetype at = counted.indexOf(digits);
+  return at < 0 ? counted : QString(counted).replace(at, digits.size(), Grouped(count));
+}
+
 QString Joined(std::initializer_list<QString> sentences) {
   QString text;
   for (const QString& sentence : sentences) {
@@ -47,13 +53,32 @@ QString Joined(std::initializer_list<QString> sentences) {
   return text;
 }
 
+namespace {
+
+// The mark that closes a quote `open` begins: "..." in English, „...“ in
+// German, «...» in French and Spanish; none for any other character.
+QChar ClosingMark(QChar open) {
+  switch (open.unicode()) {
+  case u'"':
+    return QLatin1Char('"');
+  case u'\u201E':
+    return QChar(u'\u201C');
+  case u'\u00AB':
+    return QChar(u'\u00BB');
+  default:
+    return {};
+  }
+}
+
+} // namespace
+
 QString QuotesWhole(const QString& text) {
   constexpr char16_t kWordJoiner = 0x2060;
   constexpr qsizetype kLongestQuote = 40;
   QString kept;
   for (qsizetype at = 0; at < text.size();) {
-    const qsizetype close =
-        text[at] == QLatin1Char('"') ? text.indexOf(QLatin1Char('"'), at + 1) : -1;
+    const QChar closing = ClosingMark(text[at]);
+    const qsizetype close = closing.isNull() ? -1 : text.indexOf(closing, at + 1);
     if (close < 0 || close - at > kLongestQuote) {
       kept += text[at++];
       continue;

@@ -33,11 +33,16 @@ private:
 /// 5000 as "5,000", or as the language groups its digits.
 QString Grouped(long long number);
 
+/// `counted`, a text translated in the plural form for `count`, with the
+/// count its %n gave as the language groups its digits ("5,000 files").
+QString GroupedCount(const QString& counted, long long count);
+
 /// Sentences joined by a blank, leaving out empty ones.
 QString Joined(std::initializer_list<QString> sentences);
 
-/// On screen, a quoted text such as "!Type:Invst" is never broken across
-/// lines: a word joiner between each two of its characters keeps it whole.
+/// On screen, a quoted text such as "!Type:Invst" (or „!Type:Invst“,
+/// «!Type:Invst») is never broken across lines: a word joiner between each
+/// two of its characters keeps it whole.
 /// Only short quotes are joined, so that a lone quote in a path does not
 /// hold the rest of the text on one line.
 QString QuotesWhole(const QString& text);

@@ -16,13 +16,23 @@
 # into a folder that takes no
 # new file though its log and one security file can be written: its box,
 # and the window after it with each row marked and one row's tooltip.
-#   tools/screenshots.sh [OUT_DIR]     (default: docs/screenshots)
+# Last, on screens of their own sizes: the window at 16 points on a
+# 1366x768 and a 1280x720 screen in English, German and Dutch, and the
+# window maximised on a 1920x1080 screen.
+#   tools/screenshots.sh [OUT_DIR]            (default: docs/screenshots)
+#   tools/screenshots.sh --screens [OUT_DIR]  (the screen sizes alone)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
+screens_only=false
+if [ "${1:-}" = "--screens" ]; then
+  screens_only=true
+  shift
+fi
 out=$(realpath -m "${1:-$project/docs/screenshots}")
 mkdir -p "$out"
 
-needed=(xvfb openbox xdotool x11-utils imagemagick locales qt6-gtk-platformtheme fonts-dejavu-core)
+needed=(xvfb openbox xdotool wmctrl x11-utils imagemagick locales qt6-gtk-platformtheme
+  fonts-dejavu-core)
 missing=()
 for package in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -36,6 +46,11 @@ fi
 # The translated languages, "code locale" a line, and their system locales,
 # made where they are missing.
 languages=$(grep -v '^#' "$project/locale/languages.txt" | awk 'NF { print $1, $2 }')
+# A language's locale by its code: en, or a code of the list.
+full_locale() {
+  [ "$1" = en ] && { echo en_US.UTF-8; return; }
+  echo "$languages" | awk -v code="$1" '$1 == code { print $2 ".UTF-8" }'
+}
 for language in en_US.UTF-8 $(echo "$languages" | awk '{ print $2 ".UTF-8" }'); do
   locale -a | grep -qix "${language/UTF-8/utf8}" || localedef -i "${language%.UTF-8}" -f UTF-8 "$language"
 done
@@ -44,10 +59,6 @@ KX_BUILD_TARGETS="kxcorvane kxcorvane-cli" "$project/tools/setup.sh" "$project/b
 title=$("$project/build/release/cli/kxcorvane-cli" --version)
 
 work=$(mktemp -d)
-# The first display number no X server is using.
-number=80
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-display=:$number
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -55,15 +66,27 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A screen large enough for the window at the desktop's font at 16 points.
-Xvfb "$display" -noreset -screen 0 1440x900x24 >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "$0: Xvfb did not start on $display" >&2; exit 1; }
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+# An X display of its own, with a screen of SIZE (1440x900) and a window
+# manager, on the first display number no X server is using; the display
+# started before is ended first.
+display_pids=()
+start_display() {
+  for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local number=80
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -noreset -screen 0 "$1x24" >/dev/null 2>&1 &
+  display_pids=($!)
+  pids+=($!)
+  export DISPLAY=:$number
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xdpyinfo >/dev/null 2>&1 || { echo "$0: Xvfb did not start on $DISPLAY" >&2; exit 1; }
+  openbox >/dev/null 2>&1 &
+  display_pids+=($!)
+  pids+=($!)
+  sleep 1
+}
+
+shoot() { import -frame -window "$window" "$out/$1"; echo "$out/$1"; }
 
 # The id of the visible window whose name matches NAME, once it shows;
 # ends the script, naming WHAT, when none shows within 10 seconds.
@@ -122,7 +145,64 @@ session() {
   wait "$program" 2>/dev/null || true
 }
 
-shoot() { import -frame -window "$window" "$out/$1"; echo "$out/$1"; }
+
+# The window at the desktop's font at POINTS in the language LANG names,
+# started on INPUT (the household example) named on its command line, as
+# the desktop does when it opens a QIF file with the program (the
+# platform's own file dialog is GTK's here, and stays out of the picture),
+# after a run started from the keyboard; PNG names its folder.
+window_at_points() {
+  local points=$1 language=$2 png=$3 input=${4:-$project/examples/household.qif}
+  local folder="$work/${png%.png}/Finance" config="$work/${png%.png}/config"
+  mkdir -p "$folder" "$config/gtk-3.0"
+  cp "$input" "$folder/"
+  printf '[Settings]\ngtk-font-name=DejaVu Sans %s\n' "$points" >"$config/gtk-3.0/settings.ini"
+  (cd "$folder" && exec env LANG="$language" LC_ALL= XDG_CONFIG_HOME="$config" \
+    QT_QPA_PLATFORMTHEME=gtk3 "$project/build/release/app/kxcorvane" "$(basename "$input")") \
+    >/dev/null 2>&1 &
+  program=$!
+  pids+=($program)
+  window=$(visible_window "$title" "the window at $points points")
+  xdotool windowactivate --sync "$window" key Tab Tab Tab Return
+  sleep 2
+}
+
+# On small laptop screens at 16 points, the window opens whole, every
+# control in it; maximised on a large screen, the grid shows more rows.
+screen_sizes() {
+  for size in 1366x768 1280x720; do
+    start_display "$size"
+    for language in en de nl; do
+      local suffix="-$language"
+      [ "$language" = en ] && suffix=""
+      window_at_points 16 "$(full_locale "$language")" "window-16pt-$size$suffix.png"
+      shoot "window-16pt-$size$suffix.png"
+      kill "$program"
+      wait "$program" 2>/dev/null || true
+    done
+  done
+  # An export of 60 securities, more than the grid shows at its opening.
+  local many="$work/portfolio.qif"
+  printf '!Type:Invst\r\n' >"$many"
+  for number in $(seq 60); do
+    printf "D1/%d'24\r\nNBuy\r\nYFund %d of the Portfolio\r\nQ10\r\n^\r\n" $((number % 28 + 1)) "$number"
+  done >>"$many"
+  start_display 1920x1080
+  window_at_points 10 en_US.UTF-8 window-maximised-1920x1080.png "$many"
+  wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+  sleep 2
+  shoot window-maximised-1920x1080.png
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+}
+
+if $screens_only; then
+  screen_sizes
+  exit 0
+fi
+
+# A screen large enough for the window at the desktop's font at 16 points.
+start_display 1440x900
 
 session en_US.UTF-8 ""
 # The list on its own descriptor: a session's programs read standard input.
@@ -131,21 +211,8 @@ while read -r code locale <&3; do
 done 3<<<"$languages"
 
 # The window after a run with the desktop's font at 16 points, as GTK's
-# settings give it through Qt's GTK platform theme. The input is named on
-# the command line, as the desktop does when it opens a QIF file with the
-# program: the platform's own file dialog is GTK's here, and stays out of
-# the picture.
-folder="$work/Finance-16pt"
-mkdir -p "$folder" "$work/config-16pt/gtk-3.0"
-cp "$project/examples/household.qif" "$folder/"
-printf '[Settings]\ngtk-font-name=DejaVu Sans 16\n' >"$work/config-16pt/gtk-3.0/settings.ini"
-(cd "$folder" && exec env LANG=en_US.UTF-8 LC_ALL= XDG_CONFIG_HOME="$work/config-16pt" \
-  QT_QPA_PLATFORMTHEME=gtk3 "$project/build/release/app/kxcorvane" household.qif) >/dev/null 2>&1 &
-program=$!
-pids+=($program)
-window=$(visible_window "$title" "the window at 16 points")
-xdotool windowactivate --sync "$window" key Tab Tab Tab Return
-sleep 2
+# settings give it through Qt's GTK platform theme.
+window_at_points 16 en_US.UTF-8 window-after-16pt.png
 shoot window-after-16pt.png
 kill "$program"
 wait "$program" 2>/dev/null || true
@@ -323,3 +390,5 @@ sleep 2
 import -window root -crop $((width + 20))x$((height + 40))+$((x - 10))+$((y - 30)) \
   "$out/window-not-writable-tooltip.png"
 echo "$out/window-not-writable-tooltip.png"
+
+screen_sizes

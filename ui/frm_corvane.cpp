@@ -1,13 +1,13 @@
 #include "frm_corvane.h"
 
 #include "accessible_interfaces.h"
+#include "companion_command.h"
 #include "desktop.h"
 #include "dialog_folder.h"
 #include "display_text.h"
 #include "drive_list.h"
 #include "dropped_file.h"
 #include "file_path.h"
-#include "fitting_font.h"
 #include "folder_list.h"
 #include "keyed_status_bar.h"
 #include "log_viewer.h"
@@ -21,6 +21,7 @@
 #include "system_clock.h"
 #include "take_back_words.h"
 #include "version.h"
+#include "window_place.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +39,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -44,20 +49,27 @@
 namespace corvane::ui {
 namespace {
 
+// The window as drawn, in twips.
 constexpr int kClientWidth = 8700;
 constexpr int kClientHeight = 4980;
-constexpr int kGridColumnWidth = 2500;
 constexpr int kGridWidth = 5300;
+constexpr int kFolderListWidth = 3135;
+constexpr int kButtonWidth = 1095;
+constexpr int kMargin = 60;
+// The largest desktop font the window opens at its drawn size for.
+constexpr double kDrawnPointSize = 10;
+// A smaller window shows this few rows of the grid and the folder list,
+// and scrolls.
+constexpr int kFewestRows = 4;
+// Room kept for the window manager's frame, which is not known before the
+// window is first shown: a title bar and a thin border.
+constexpr int kFrameTitle = 480;
+constexpr int kFrameSide = 120;
 
 // A run lets window events through at most this often: often enough that a
 // click on Stop or Exit takes effect at once, seldom enough that reading
 // thousands of lines does not pay for a repaint each.
 constexpr qint64 kPumpIntervalMs = 15;
-
-constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowCloseButtonHint;
 
 // What each panel counts, as a screen reader names it.
 QString PanelMeaning(Panel panel) {
@@ -126,12 +138,34 @@ void FrameWhenFocused(QAbstractItemView* view) {
   view->setStyleSheet(QStringLiteral("QAbstractItemView:focus { border: 2px solid palette(highlight); }"));
 }
 
+// A button is as wide as its widest caption, and no narrower than drawn.
+void KeepRoomFor(QPushButton* button, const QStringList& captions, int drawnWidth) {
+  const QString shown = button->text();
+  int width = drawnWidth;
+  for (const QString& caption : captions) {
+    button->setText(caption);
+    width = std::max(width, button->sizeHint().width());
+  }
+  button->setText(shown);
+  button->setMinimumWidth(width);
+}
+
+// A layout keeps the sizes it last found, its inner layouts too.
+void Invalidate(QLayout* layout) {
+  for (int at = 0; at < layout->count(); ++at) {
+    if (QLayout* inner = layout->itemAt(at)->layout())
+      Invalidate(inner);
+  }
+  layout->invalidate();
+}
+
 } // namespace
 
 frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
                        const QStringList& volumeRoots)
-    : QWidget(nullptr, kFixedWindow), desktop_(desktop),
-      twips_(QGuiApplication::primaryScreen()->logicalDotsPerInch()) {
+    : QWidget(nullptr, Qt::Window), desktop_(desktop),
+      twips_(QGuiApplication::primaryScreen()->logicalDotsPerInch()),
+      companion_(QFile::encodeName(CompanionCommand(QCoreApplication::applicationDirPath())).toStdString()) {
   setObjectName(QStringLiteral("frmCorvane"));
   setWindowTitle(QStringLiteral("KX Corvane"));
   setWindowIcon(ProgramIcon());
@@ -143,8 +177,16 @@ frmCorvane::frmCorvane(Desktop& desktop, const QString& startFolder,
   ConnectHandlers();
   Form_Load();
   ShowFocusFromTheStart();
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  move(screen.center() - rect().center());
+}
+
+// The controls take part in the layout only once the window shows, so the
+// window finds its place then, before it is on the screen.
+void frmCorvane::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    PlaceOnScreen(screen()->availableGeometry());
+  }
+  QWidget::showEvent(event);
 }
 
 void frmCorvane::CreateControls(const QString& startFolder, const QStringList& volumeRoots) {
@@ -202,44 +244,87 @@ QLabel* frmCorvane::NewLabel(const QString& caption, const QString& name) {
   return label;
 }
 
-// The captions keep the desktop's font, whatever its size: the layout
-// grows instead, in proportion, until every caption fits, those that Run
-// and About take later too.
+// The captions keep the desktop's font, whatever its size, and every
+// control takes the room its captions need; what room the window has
+// beyond that goes to the grid and the folder list.
 void frmCorvane::FitLayoutToCaptions() {
-  const double dotsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInch();
   setFont(QApplication::font());
-  const QList<QWidget*> captioned = {cmdBrowseInput, cmdExit, cmdRun, cmdViewLog, OptAppend,
-                                     Label1,         Label2,  Label3, Label4,     cmdUndo};
-  layoutScale_ = FittingScale(font(), captioned, {{cmdRun, tr("&Stop")}, {cmdViewLog, tr("View Log")}},
-                              [this, dotsPerInch](double scale) { PlaceControls(Twips(dotsPerInch, scale)); });
   FrameWhenFocused(Dir1);
   FrameWhenFocused(MSFlexGrid1);
   MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
   // A row's mark fits its row.
   MSFlexGrid1->setIconSize(QSize(fontMetrics().height() - 1, fontMetrics().height() - 1));
+  KeepRoomFor(cmdExit, {cmdExit->text()}, twips_.ToPixels(kButtonWidth));
+  KeepRoomFor(cmdRun, {cmdRun->text(), tr("&Stop")}, twips_.ToPixels(kButtonWidth));
+  KeepRoomFor(cmdViewLog, {cmdViewLog->text(), tr("View Log")}, twips_.ToPixels(kButtonWidth));
+  KeepRoomFor(cmdBrowseInput, {cmdBrowseInput->text()}, twips_.ToPixels(kButtonWidth));
+  MSFlexGrid1->setMinimumSize(twips_.ToPixels(kGridWidth) / 2, MSFlexGrid1->HeightFor(kFewestRows));
+  Dir1->setMinimumSize(twips_.ToPixels(kFolderListWidth) / 2, MSFlexGrid1->HeightFor(kFewestRows));
+  LayOutControls();
 }
 
-void frmCorvane::PlaceControls(const Twips& twips) {
-  twips_ = twips;
-  setFixedSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight));
-  twips_.Place(cmdBrowseInput, 120, 60, 1095, 375);
-  twips_.Place(txtInputFile, 1260, 120, 6135, 315);
-  twips_.Place(cmdExit, 7500, 60, 1095, 375);
-  twips_.Place(cmdRun, 7500, 480, 1095, 375);
-  twips_.Place(StatusBar1, 0, 4650, 8700, 330);
-  twips_.Place(Label3, 180, 1200, 1695, 255);
-  twips_.Place(Dir1, 5460, 1440, 3135, 2790);
-  twips_.Place(Drive1, 5460, 4260, 3135, 315);
-  twips_.Place(Label4, 5580, 1200, 1815, 255);
-  twips_.Place(txtOutputPath, 1260, 540, 6135, 315);
-  twips_.Place(Label1, 120, 600, 1035, 255);
-  twips_.Place(MSFlexGrid1, 60, 1440, 5295, 3195);
-  twips_.Place(Label2, 2700, 1200, 1815, 255);
-  twips_.Place(cmdViewLog, 7500, 900, 1095, 375);
-  twips_.Place(OptAppend, 2700, 900, 2415, 255);
-  // Beside the Append box, where the choice it takes back was made.
-  twips_.Place(cmdUndo, 5460, 870, 1935, 315);
+// The input file, the output folder and the Append box stand left of the
+// buttons, one row each; a further button goes into the next row. Below
+// them the grid and the folder list share what is left, above the status
+// bar.
+void frmCorvane::LayOutControls() {
+  auto* choices = new QGridLayout;
+  choices->addWidget(cmdBrowseInput, 0, 0);
+  choices->addWidget(txtInputFile, 0, 1);
+  choices->addWidget(cmdExit, 0, 2);
+  choices->addWidget(Label1, 1, 0);
+  choices->addWidget(txtOutputPath, 1, 1);
+  choices->addWidget(cmdRun, 1, 2);
+  choices->addWidget(OptAppend, 2, 1);
+  choices->addWidget(cmdViewLog, 2, 2);
+  choices->addWidget(cmdUndo, 3, 2);
+  choices->setColumnStretch(1, 1);
+
+  auto* lists = new QGridLayout;
+  lists->addWidget(Label3, 0, 0);
+  lists->addWidget(Label2, 0, 1);
+  lists->addWidget(Label4, 0, 2);
+  lists->addWidget(MSFlexGrid1, 1, 0, 2, 2);
+  lists->addWidget(Dir1, 1, 2);
+  lists->addWidget(Drive1, 2, 2);
+  // The headings stand over the grid's two halves, which are its columns.
+  const int heading = std::max(Label3->sizeHint().width(), Label2->sizeHint().width());
+  for (const int column : {0, 1}) {
+    lists->setColumnMinimumWidth(column, heading);
+    lists->setColumnStretch(column, kGridWidth / 2);
+  }
+  lists->setColumnStretch(2, kFolderListWidth);
+  lists->setRowStretch(1, 1);
+
+  auto* body = new QVBoxLayout;
+  const int margin = twips_.ToPixels(kMargin);
+  body->setContentsMargins(margin, margin, margin, margin);
+  body->addLayout(choices);
+  body->addLayout(lists, 1);
+
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->setSpacing(0);
+  window->addLayout(body, 1);
+  window->addWidget(StatusBar1);
+}
+
+// The window opens at the size it was drawn at, grown with a larger
+// desktop font in its proportions, and larger still where its captions
+// and the grid's rows need more room, as far as the screen it opens on
+// allows.
+void frmCorvane::PlaceOnScreen(const QRect& available) {
+  const double grown = std::max(1.0, QFontInfo(font()).pointSizeF() / kDrawnPointSize);
+  const QSize drawn = QSize(twips_.ToPixels(kClientWidth), twips_.ToPixels(kClientHeight)) * grown;
+  MSFlexGrid1->setMinimumHeight(MSFlexGrid1->HeightFor(SecuritiesGrid::kShownRows));
+  Invalidate(layout());
+  const QSize wanted = layout()->totalMinimumSize().expandedTo(drawn);
+  MSFlexGrid1->setMinimumHeight(MSFlexGrid1->HeightFor(kFewestRows));
+  Invalidate(layout());
+  const int side = twips_.ToPixels(kFrameSide);
+  const QMargins frame(side, twips_.ToPixels(kFrameTitle), side, side);
+  setGeometry(OpeningPlace(wanted, layout()->totalMinimumSize(), frame, available));
 }
 
 // What a screen reader says for each control: the captions the window
@@ -249,7 +334,7 @@ void frmCorvane::NameControls() {
   cmdBrowseInput->setAccessibleDescription(tr("Opens a dialog to choose the QIF file to sort."));
   txtInputFile->setAccessibleName(tr("Input file"));
   txtInputFile->setAccessibleDescription(tr("The QIF file to sort."));
-  cmdExit->setAccessibleDescription(tr("Ends the program at once, also during a run."));
+  cmdExit->setAccessibleDescription(tr("Ends the program at once, even during a run."));
   cmdRun->setAccessibleDescription(tr("Starts a run that sorts the input file into one QIF file per "
                                       "security; while the run reads its input, the same button stops it."));
   StatusBar1->setAccessibleName(tr("Progress"));
@@ -326,11 +411,8 @@ void frmCorvane::ConnectHandlers() {
 
 void frmCorvane::Form_Load() {
   txtOutputPath->setText(Dir1->Path());
-  MSFlexGrid1->setColumnWidth(0, twips_.ToPixels(kGridColumnWidth));
-  MSFlexGrid1->setColumnWidth(1, twips_.ToPixels(kGridColumnWidth));
   MSFlexGrid1->SetRowCount(SecuritiesGrid::kShownRows);
   MSFlexGrid1->Refresh();
-  MSFlexGrid1->resize(twips_.ToPixels(kGridWidth), MSFlexGrid1->height());
   autoPath_ = true;
   EnableUndo();
   setWindowTitle(QStringLiteral("KX Corvane V") + QString::fromStdString(VersionText()));
@@ -396,10 +478,15 @@ void frmCorvane::Dir1_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
 
 void frmCorvane::Drive1_Change() { Dir1->SetPath(Drive1->CurrentFolder()); }
 
+// A run started by its access key from another button takes the focus to
+// Run, where Stop is, and where it stays once the run has disabled About
+// or View Log: not on Append, which a Space would tick, nor on Exit.
 void frmCorvane::cmdRun_Click() {
-  if (!engine_.running())
+  if (!engine_.running()) {
     sincePump_.invalidate();
-  cmdUndo->setEnabled(false);
+    cmdRun->setFocus(Qt::OtherFocusReason);
+    cmdUndo->setEnabled(false);
+  }
   const std::optional<RunAccount> account = engine_.RunClicked(RequestOfBoxes());
   if (!account)
     return;
@@ -587,7 +674,7 @@ void frmCorvane::WaitingOnInput() {
 void frmCorvane::ShowMessage(const MessageReport& report, const RunRequest& request) {
   RefreshProgress();
   desktop_.ShowMessage(this, {locale::DisplayText(report.text), report.icon, locale::DisplayText(report.title),
-                              PlainWords::WindowExplanation(report, request)});
+                              PlainWords::WindowExplanation(report, request, companion_)});
 }
 
 // Leaving them out is what a person gathering exports over several runs

@@ -46,9 +46,10 @@ public:
   /// one that is not there is not taken, and a box says so.
   void TakeStartFile(const QString& path);
 
-  /// How much the layout grew for its captions to fit at the desktop's
-  /// font: 1 where they fit the layout as drawn.
-  double LayoutScale() const { return layoutScale_; }
+  /// Opens the window centred in `available`, the screen's area without
+  /// its panels, as large as drawn or as its captions and the grid's rows
+  /// need, and no larger than fits there.
+  void PlaceOnScreen(const QRect& available);
   /// Whether choosing an input file still moves the folder list.
   bool AutoPath() const { return autoPath_; }
 
@@ -73,6 +74,7 @@ public:
 protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -83,7 +85,7 @@ private:
   QLineEdit* NewLockedBox(const QString& name);
   QLabel* NewLabel(const QString& caption, const QString& name);
   void FitLayoutToCaptions();
-  void PlaceControls(const Twips& twips);
+  void LayOutControls();
   void NameControls();
   void DescribeViewLog();
   void DescribeOutputPath(const QString& gone);
@@ -114,7 +116,7 @@ private:
 
   Desktop& desktop_;
   Twips twips_;
-  double layoutScale_ = 1.0;
+  std::string companion_; ///< how the over-limit advice names the companion
 
   QPushButton* cmdBrowseInput = nullptr;
   QLineEdit* txtInputFile = nullptr;
@@ -133,6 +135,7 @@ private:
   QCheckBox* OptAppend = nullptr;
   QPushButton* cmdUndo = nullptr;
 
+  bool placed_ = false; ///< whether the window has found its place on the screen
   bool autoPath_ = false;
   QString dialogFileName_; ///< the file the open-file dialog last returned
   /// Whether About / View Log reads "View Log": from the first run on.

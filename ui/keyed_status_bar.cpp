@@ -7,6 +7,8 @@ namespace corvane::ui {
 // The bar's layout leaves two pixels before the first panel; as many after
 // the last keep its frame inside the window's edge.
 constexpr int kRightMargin = 2;
+// The largest count a panel of the window shows.
+constexpr Count kFullestCount = 32767;
 
 KeyedStatusBar::KeyedStatusBar(Wording wording, QWidget* parent)
     : QStatusBar(parent), wording_(std::move(wording)) {
@@ -18,6 +20,11 @@ KeyedStatusBar::KeyedStatusBar(Wording wording, QWidget* parent)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setIndent(3);
+    // A panel keeps room for its fullest count from the start, so a run
+    // never grows the bar nor cuts a count short.
+    label->setText(wording_(panel, kFullestCount));
+    label->setMinimumSize(label->sizeHint());
+    label->clear();
     addWidget(label, 1);
     SlotOf(panel).label = label;
   }

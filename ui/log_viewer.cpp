@@ -33,10 +33,7 @@ void LogViewer::View(const QString& log) {
     const int close = int(captions.size()) - 1;
     const int chosen = desktop_.Ask(
         owner_,
-        {{text, MessageIcon::Information, title,
-          tr("Open the log's folder in the file manager, or copy the log's path to open it with "
-             "a program of your choice.")},
-         captions, 0, close});
+        {{text, MessageIcon::Information, title, Advice(ways)}, captions, 0, close});
     if (chosen == close)
       return;
     const Way way = ways.takeAt(chosen);
@@ -65,7 +62,21 @@ QString LogViewer::Caption(Way way) {
   case Way::OpenFolder:
     return tr("Open &Folder");
   case Way::CopyPath:
-    return tr("&Copy Path");
+    return tr("Copy &Path");
+  }
+  return {};
+}
+
+// What to do next, by the ways that remain.
+QString LogViewer::Advice(const QList<Way>& ways) {
+  if (ways.size() > 1)
+    return tr("Open the log's folder in the file manager, or copy the log's path to open it with "
+              "a program of your choice.");
+  switch (ways.front()) {
+  case Way::OpenFolder:
+    return tr("Open the log's folder in the file manager, and the log from there.");
+  case Way::CopyPath:
+    return tr("Copy the log's path to open it with a program of your choice.");
   }
   return {};
 }

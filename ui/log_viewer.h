@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -27,6 +28,7 @@ private:
   bool Take(Way way, const QString& log);
   static QString Caption(Way way);
   static QString Failure(Way way, const QString& log);
+  static QString Advice(const QList<Way>& ways);
 
   Desktop& desktop_;
   QWidget* owner_;

@@ -104,6 +104,8 @@ SecuritiesGrid::SecuritiesGrid(QWidget* parent)
   horizontalHeader()->hide();
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The two columns share the grid's width, however wide the window is.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -167,6 +169,16 @@ void SecuritiesGrid::SetRowCount(int rows) {
 void SecuritiesGrid::SetColumnHeadings(const QStringList& headings) { model_->SetHeadings(headings); }
 
 void SecuritiesGrid::Refresh() { model_->Publish(); }
+
+// Around the rows lies the frame the style draws, which a style sheet may
+// make wider than the frame's own width says.
+int SecuritiesGrid::HeightFor(int rows) const {
+  return rows * verticalHeader()->defaultSectionSize() + height() - viewport()->height();
+}
+
+int SecuritiesGrid::VisibleRows() const {
+  return viewport()->height() / verticalHeader()->defaultSectionSize();
+}
 
 int SecuritiesGrid::RowCount() const { return model_->rowCount(); }
 

@@ -45,6 +45,10 @@ public:
   void SetColumnHeadings(const QStringList& headings);
   /// Shows what was written since the last refresh.
   void Refresh();
+  /// The height at which the grid shows `rows` whole rows.
+  int HeightFor(int rows) const;
+  /// How many whole rows the grid shows at its present height.
+  int VisibleRows() const;
 
   /// What the grid shows: its rows, a cell's text, and its data for `role`.
   int RowCount() const;

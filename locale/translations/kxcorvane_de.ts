@@ -39,10 +39,6 @@
         <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
-        <source>&amp;Copy Path</source>
-        <translation>Pfad &amp;kopieren</translation>
-    </message>
-    <message>
         <source>No file manager could be started to show the folder of the log
 %1</source>
         <translation>Keine Dateiverwaltung konnte gestartet werden, um den Ordner des Protokolls zu zeigen
@@ -53,6 +49,18 @@
 %1</source>
         <translation>Der Pfad des Protokolls konnte nicht kopiert werden: Die Arbeitsumgebung hat keine Zwischenablage.
 %1</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation>Pfad &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, and the log from there.</source>
+        <translation>Öffnen Sie den Ordner des Protokolls in der Dateiverwaltung und das Protokoll von dort aus.</translation>
+    </message>
+    <message>
+        <source>Copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Kopieren Sie den Pfad des Protokolls, um es mit einem Programm Ihrer Wahl zu öffnen.</translation>
     </message>
 </context>
 <context>
@@ -80,11 +88,11 @@
     </message>
     <message>
         <source>Close other programs to free memory, then press Run again.</source>
-        <translation>Schließen Sie andere Programme, um Speicher freizugeben, und klicken Sie dann erneut auf Sortieren.</translation>
+        <translation>Schließen Sie andere Programme, um Speicher freizugeben, und klicken Sie dann erneut auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>Choose the file to sort with Input file, then press Run.</source>
-        <translation>Wählen Sie die zu sortierende Datei mit Eingabe und klicken Sie dann auf Sortieren.</translation>
+        <translation>Wählen Sie die zu sortierende Datei mit der Schaltfläche „Eingabe“ und klicken Sie dann auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>no input file is chosen</source>
@@ -100,7 +108,7 @@
     </message>
     <message>
         <source>It may have been moved, renamed or deleted since it was chosen. </source>
-        <translation>Sie wurde vielleicht verschoben, umbenannt oder gelöscht, seit sie gewählt wurde. </translation>
+        <translation>Die Datei wurde vielleicht verschoben, umbenannt oder gelöscht, seit sie gewählt wurde. </translation>
     </message>
     <message>
         <source>the input %1 cannot be reached</source>
@@ -120,7 +128,7 @@
     </message>
     <message>
         <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
-        <translation>Bitten Sie um die Berechtigung, sie zu lesen, oder wählen Sie mit Eingabe eine Kopie, die Sie lesen können.</translation>
+        <translation>Bitten Sie um die Berechtigung, sie zu lesen, oder wählen Sie mit der Schaltfläche „Eingabe“ eine Kopie, die Sie lesen können.</translation>
     </message>
     <message>
         <source>the input %1 cannot be opened</source>
@@ -160,7 +168,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
-        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit &quot;.log&quot;. Wählen Sie in der Liste einen anderen Ausgabeordner, oder benennen Sie die Eingabedatei um.</translation>
+        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit „.log“. Wählen Sie in der Liste einen anderen Ausgabeordner, oder benennen Sie die Eingabedatei um.</translation>
     </message>
     <message>
         <source>the disk is full: the log %1 cannot be created</source>
@@ -220,7 +228,7 @@
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
-        <translation>Die Zeilen einer QIF-Datei sind einige Dutzend Zeichen lang: Diese Datei ist kein QIF-Export. Wählen Sie mit Eingabe eine andere.</translation>
+        <translation>Die Zeilen einer QIF-Datei sind einige Dutzend Zeichen lang: Diese Datei ist kein QIF-Export. Wählen Sie mit der Schaltfläche „Eingabe“ eine andere.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
@@ -228,7 +236,7 @@
     </message>
     <message>
         <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
-        <translation>In einem Wertpapierabschnitt beginnt jede Buchung mit ihrer D-Zeile. Korrigieren Sie die Datei oder exportieren Sie sie erneut, und klicken Sie dann auf Sortieren.</translation>
+        <translation>In einem Wertpapierabschnitt beginnt jede Buchung mit ihrer D-Zeile. Korrigieren Sie die Datei oder exportieren Sie sie erneut, und klicken Sie dann auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>memory ran out while reading line %1 of the input %2</source>
@@ -240,7 +248,7 @@
     </message>
     <message>
         <source>Check the disk or device the file is on, then press Run again.</source>
-        <translation>Prüfen Sie den Datenträger oder das Gerät, auf dem die Datei liegt, und klicken Sie dann erneut auf Sortieren.</translation>
+        <translation>Prüfen Sie den Datenträger oder das Gerät, auf dem die Datei liegt, und klicken Sie dann erneut auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>the name of the security file %1 is longer than the file system allows</source>
@@ -320,7 +328,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again.</source>
-        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf Sortieren.</translation>
+        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>memory ran out during the run, whose log %1 ends without its closing block</source>
@@ -336,11 +344,11 @@
     </message>
     <message>
         <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
-        <translation>die Eingabedatei %1 enthält keine Wertpapierbuchung (keinen Abschnitt &quot;!Type:Invst&quot; mit einer D-Zeile), daher wurde keine Wertpapierdatei geschrieben</translation>
+        <translation>die Eingabedatei %1 enthält keine Wertpapierbuchung (keinen Abschnitt „!Type:Invst“ mit einer D-Zeile), daher wurde keine Wertpapierdatei geschrieben</translation>
     </message>
     <message>
         <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
-        <translation>; Zeile %1 enthält &quot;%2&quot;, was nicht buchstabengetreu &quot;!Type:Invst&quot; ist und daher keinen Wertpapierabschnitt beginnt</translation>
+        <translation>; Zeile %1 enthält „%2“, das nicht buchstabengetreu „!Type:Invst“ ist und daher keinen Wertpapierabschnitt beginnt</translation>
     </message>
     <message>
         <source>an empty INPUT names no input file</source>
@@ -348,15 +356,15 @@
     </message>
     <message>
         <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
-        <translation>Das Programm sortiert die Buchungen von Wertpapierkonten: die Abschnitte eines QIF-Exports, die mit der Zeile &quot;!Type:Invst&quot; beginnen.</translation>
+        <translation>Das Programm sortiert die Buchungen von Wertpapierkonten: die Abschnitte eines QIF-Exports, die mit der Zeile „!Type:Invst“ beginnen.</translation>
     </message>
     <message>
         <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
-        <translation>Wenn Zeile %1 einen solchen Abschnitt beginnen sollte, ändern Sie sie genau in &quot;!Type:Invst&quot; und klicken Sie dann erneut auf Sortieren.</translation>
+        <translation>Wenn Zeile %1 einen solchen Abschnitt beginnen sollte, ändern Sie sie genau in „!Type:Invst“ und klicken Sie dann erneut auf die Schaltfläche „Sortieren“.</translation>
     </message>
     <message>
         <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
-        <translation>Exportieren Sie Ihre Wertpapierkonten aus Ihrem Finanzprogramm als QIF, und wählen Sie diese Datei dann mit Eingabe.</translation>
+        <translation>Exportieren Sie Ihre Wertpapierkonten aus Ihrem Finanzprogramm als QIF, und wählen Sie diese Datei dann mit der Schaltfläche „Eingabe“.</translation>
     </message>
     <message>
         <source>warning: </source>
@@ -364,7 +372,7 @@
     </message>
     <message>
         <source>It was named on the command line, and is not taken as the input. </source>
-        <translation>Sie wurde auf der Befehlszeile genannt und wird nicht als Eingabe übernommen. </translation>
+        <translation>Die Datei wurde auf der Befehlszeile genannt und wird nicht als Eingabe übernommen. </translation>
     </message>
     <message>
         <source>the output folder %1 is not writable, so the security file %2 cannot be written</source>
@@ -376,7 +384,7 @@
     </message>
     <message>
         <source>It may have been moved, renamed or deleted. </source>
-        <translation>Sie wurde vielleicht verschoben, umbenannt oder gelöscht. </translation>
+        <translation>Die Datei wurde vielleicht verschoben, umbenannt oder gelöscht. </translation>
     </message>
     <message>
         <source>Ask for permission to read it, or name a copy you can read.</source>
@@ -404,7 +412,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
-        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit &quot;.log&quot;. Geben Sie mit --output-dir einen anderen Ausgabeordner an, oder benennen Sie die Eingabedatei um.</translation>
+        <translation>Das Protokoll eines Laufs trägt den Namen der Eingabedatei bis zum ersten Punkt, mit „.log“. Geben Sie mit --output-dir einen anderen Ausgabeordner an, oder benennen Sie die Eingabedatei um.</translation>
     </message>
     <message>
         <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
@@ -439,24 +447,12 @@
         <translation>Es wurde nichts geschrieben. Starten Sie den Lauf erneut.</translation>
     </message>
     <message>
-        <source>The same cause kept one more security file from being written.</source>
-        <translation>Aus demselben Grund wurde eine weitere Wertpapierdatei nicht geschrieben.</translation>
-    </message>
-    <message>
-        <source>The same cause kept %1 more security files from being written.</source>
-        <translation>Aus demselben Grund wurden %1 weitere Wertpapierdateien nicht geschrieben.</translation>
-    </message>
-    <message>
-        <source>Not written: %1</source>
-        <translation>Nicht geschrieben: %1</translation>
-    </message>
-    <message>
         <source>Not written: the output stage ended before this security.</source>
-        <translation>Nicht geschrieben: Die Ausgabe endete vor diesem Wertpapier.</translation>
+        <translation>Nicht geschrieben, denn die Ausgabe endete vor diesem Wertpapier.</translation>
     </message>
     <message>
         <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
-        <translation>%1 beginnt mit einem Punkt, daher zeigen Dateimanager die Datei nur, wenn versteckte Dateien angezeigt werden.</translation>
+        <translation>%1 beginnt mit einem Punkt, daher zeigt die Dateiverwaltung die Datei nur, wenn versteckte Dateien angezeigt werden.</translation>
     </message>
     <message>
         <source>(no input)</source>
@@ -479,16 +475,8 @@
         <translation>nichts zu sortieren in %1</translation>
     </message>
     <message>
-        <source>%1: %2 security files written into %3</source>
-        <translation>%1: %2 Wertpapierdateien in %3 geschrieben</translation>
-    </message>
-    <message>
         <source>security %1</source>
         <translation>Wertpapier %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1: %2 von %3 Wertpapierdateien in %4 geschrieben; %5 nicht geschrieben: %6</translation>
     </message>
     <message>
         <source>another run is writing into the output folder %1</source>
@@ -500,35 +488,19 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
-        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf Sortieren, sobald jener Lauf beendet ist, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
+        <translation>Es wurde nichts geschrieben. Klicken Sie erneut auf die Schaltfläche „Sortieren“, sobald jener Lauf beendet ist, oder wählen Sie in der Liste einen anderen Ausgabeordner.</translation>
     </message>
     <message>
         <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
         <translation>Es wurde nichts geschrieben. Starten Sie den Lauf erneut, sobald jener Lauf beendet ist, oder geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
     </message>
     <message>
-        <source>One transaction already in %1 was left out.</source>
-        <translation>Eine Buchung, die schon in %1 stand, wurde ausgelassen.</translation>
-    </message>
-    <message>
-        <source>%1 transactions already in %2 were left out.</source>
-        <translation>%1 Buchungen, die schon in %2 standen, wurden ausgelassen.</translation>
-    </message>
-    <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
         <translation>%1: wie gewünscht vor dem Schreiben beendet; es wurde keine Wertpapierdatei geschrieben</translation>
     </message>
     <message>
-        <source>; %1 transactions already there left out</source>
-        <translation>; %1 schon vorhandene Buchungen ausgelassen</translation>
-    </message>
-    <message>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 von %3</translation>
-    </message>
-    <message>
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %1 Buchungen in %2 Dateien (%3).</translation>
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
@@ -537,10 +509,6 @@
     <message>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
-    </message>
-    <message>
-        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 Buchungen stehen schon in den Wertpapierdateien, an die sie angehängt werden (%2), und werden erneut angehängt; --skip-duplicates lässt sie aus</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -553,6 +521,66 @@
     <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>die Eingabedatei %1 ist keine Textdatei: Wählen Sie den QIF-Export selbst</translation>
+    </message>
+    <message numerus="yes">
+        <source>The same cause kept %n more security files from being written.</source>
+        <translation>
+            <numerusform>Aus demselben Grund wurde eine weitere Wertpapierdatei nicht geschrieben.</numerusform>
+            <numerusform>Aus demselben Grund wurden %n weitere Wertpapierdateien nicht geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Eine Buchung, die schon in %1 stand, wurde ausgelassen.</numerusform>
+            <numerusform>%n Buchungen, die schon in %1 standen, wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n Wertpapierdatei in %2 geschrieben</numerusform>
+            <numerusform>%1: %n Wertpapierdateien in %2 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 von %n Wertpapierdatei in %3 geschrieben; %4 nicht geschrieben: %5</numerusform>
+            <numerusform>%1: %2 von %n Wertpapierdateien in %3 geschrieben; %4 nicht geschrieben: %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n schon vorhandene Buchung ausgelassen</numerusform>
+            <numerusform>; %n schon vorhandene Buchungen ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %n Buchung in %1 (%2).</numerusform>
+            <numerusform>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %n Buchungen in %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n Buchung steht schon in den Wertpapierdateien, an die sie angehängt wird (%1), und wird erneut angehängt; --skip-duplicates lässt sie aus</numerusform>
+            <numerusform>%n Buchungen stehen schon in den Wertpapierdateien, an die sie angehängt werden (%1), und werden erneut angehängt; --skip-duplicates lässt sie aus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Nicht geschrieben, denn %1.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
@@ -582,6 +610,14 @@
         <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
         <translation>Ein Export schließt jede Buchung mit einer Zeile &quot;^&quot; ab. Die Buchungen wurden sortiert, die letzte so, wie sie dasteht; wurde die Datei abgeschnitten, exportieren Sie sie erneut und sortieren Sie die neue Datei.</translation>
     </message>
+    <message>
+        <source>Every transaction of this security was already in %1, which was left as it was.</source>
+        <translation>Jede Buchung dieses Wertpapiers stand schon in %1; die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>%1: a dry run; nothing was written</source>
+        <translation>%1: ein Probelauf; es wurde nichts geschrieben</translation>
+    </message>
     <message numerus="yes">
         <source>; files that already held every transaction and did not change: %n</source>
         <translation>
@@ -595,12 +631,6 @@
             <numerusform>Wertpapierbuchungen ohne Wertpapier, die daher in keiner Wertpapierdatei stehen (keine Y-Zeile: Ein- und Auszahlungen, Zinsen, Gebühren): %n</numerusform>
             <numerusform>Wertpapierbuchungen ohne Wertpapier, die daher in keiner Wertpapierdatei stehen (keine Y-Zeile: Ein- und Auszahlungen, Zinsen, Gebühren): %n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Every transaction of this security was already in %1, which was left as it was.</source>
-        <translation>Jede Buchung dieses Wertpapiers stand schon in %1; die Datei blieb unverändert.</translation>
-        <source>%1: a dry run; nothing was written</source>
-        <translation>%1: ein Probelauf; es wurde nichts geschrieben</translation>
     </message>
 </context>
 <context>
@@ -871,11 +901,11 @@
     </message>
     <message>
         <source>Securities.</source>
-        <translation>Wertpapiere.</translation>
+        <translation>Wertpapiere</translation>
     </message>
     <message>
         <source>Output Path selection.</source>
-        <translation>Ausgabeordner wählen.</translation>
+        <translation>Ausgabeordner wählen</translation>
     </message>
     <message>
         <source>Output path -&gt;</source>
@@ -891,7 +921,7 @@
     </message>
     <message>
         <source>&amp;Append to existing QIF files</source>
-        <translation>&amp;An vorhandene QIF-Dateien anhängen</translation>
+        <translation>An &amp;vorhandene QIFs anhängen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -918,12 +948,8 @@
         <translation>Die zu sortierende QIF-Datei.</translation>
     </message>
     <message>
-        <source>Ends the program at once, also during a run.</source>
-        <translation>Beendet das Programm sofort, auch während eines Laufs.</translation>
-    </message>
-    <message>
         <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
-        <translation>Startet einen Lauf, der die Eingabedatei in je eine QIF-Datei pro Wertpapier sortiert; solange der Lauf die Eingabe liest, hält dieselbe Schaltfläche ihn an.</translation>
+        <translation>Startet einen Lauf, der die Eingabedatei in eine QIF-Datei je Wertpapier sortiert; solange der Lauf die Eingabe liest, hält dieselbe Schaltfläche ihn an.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -991,11 +1017,11 @@
     </message>
     <message>
         <source>Trans:</source>
-        <translation>Buch.:</translation>
+        <translation>Buchungen:</translation>
     </message>
     <message>
         <source>Sec:</source>
-        <translation>Wertp.:</translation>
+        <translation>Wertpapiere:</translation>
     </message>
     <message>
         <source>QIF files:</source>
@@ -1014,14 +1040,20 @@
         <translation>Lauf &amp;beenden</translation>
     </message>
     <message>
-        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
-        <translation>Der Ordner %1 existiert nicht mehr: er wurde umbenannt, verschoben oder gelöscht. Wählen Sie den Ausgabeordner in der Liste.</translation>
+        <source>Ends the program at once, even during a run.</source>
+        <translation>Beendet das Programm sofort, selbst während eines Laufs.</translation>
+    </message>
+    <message>
         <source>&amp;Undo Last Run</source>
         <translation>Lauf &amp;rückgängig</translation>
     </message>
     <message>
         <source>Takes back the last run into the output folder: each security file it wrote goes back to how it was before.</source>
         <translation>Nimmt den letzten Lauf in den Ausgabeordner zurück: Jede Wertpapierdatei, die er geschrieben hat, wird wieder, wie sie davor war.</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
+        <translation>Der Ordner %1 existiert nicht mehr: er wurde umbenannt, verschoben oder gelöscht. Wählen Sie den Ausgabeordner in der Liste.</translation>
     </message>
     <message>
         <source>&amp;Take it back</source>

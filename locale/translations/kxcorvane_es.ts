@@ -36,11 +36,7 @@
     </message>
     <message>
         <source>Open &amp;Folder</source>
-        <translation>Abrir la &amp;carpeta</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Path</source>
-        <translation>Co&amp;piar la ruta</translation>
+        <translation>&amp;Abrir la carpeta</translation>
     </message>
     <message>
         <source>No file manager could be started to show the folder of the log
@@ -53,6 +49,18 @@
 %1</source>
         <translation>No se pudo copiar la ruta del registro: el escritorio no tiene portapapeles.
 %1</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation>Co&amp;piar la ruta</translation>
+    </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, and the log from there.</source>
+        <translation>Abra la carpeta del registro en el gestor de archivos y, desde allí, el registro.</translation>
+    </message>
+    <message>
+        <source>Copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Copie la ruta del registro para abrirlo con el programa que prefiera.</translation>
     </message>
 </context>
 <context>
@@ -80,11 +88,11 @@
     </message>
     <message>
         <source>Close other programs to free memory, then press Run again.</source>
-        <translation>Cierre otros programas para liberar memoria y vuelva a pulsar Ordenar.</translation>
+        <translation>Cierre otros programas para liberar memoria y vuelva a pulsar el botón Ordenar.</translation>
     </message>
     <message>
         <source>Choose the file to sort with Input file, then press Run.</source>
-        <translation>Elija el archivo que desea ordenar con Entrada y pulse Ordenar.</translation>
+        <translation>Elija el archivo que desea ordenar con el botón Entrada y pulse el botón Ordenar.</translation>
     </message>
     <message>
         <source>no input file is chosen</source>
@@ -120,7 +128,7 @@
     </message>
     <message>
         <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
-        <translation>Pida permiso para leerlo, o elija con Entrada una copia que pueda leer.</translation>
+        <translation>Pida permiso para leerlo, o elija con el botón Entrada una copia que pueda leer.</translation>
     </message>
     <message>
         <source>the input %1 cannot be opened</source>
@@ -160,7 +168,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
-        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con &quot;.log&quot;. Elija otra carpeta de salida en la lista, o cambie el nombre del archivo de entrada.</translation>
+        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con «.log». Elija otra carpeta de salida en la lista, o cambie el nombre del archivo de entrada.</translation>
     </message>
     <message>
         <source>the disk is full: the log %1 cannot be created</source>
@@ -220,7 +228,7 @@
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
-        <translation>Las líneas de un archivo QIF tienen unas decenas de caracteres: este archivo no es una exportación QIF. Elija otro con Entrada.</translation>
+        <translation>Las líneas de un archivo QIF tienen unas decenas de caracteres: este archivo no es una exportación QIF. Elija otro con el botón Entrada.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
@@ -228,7 +236,7 @@
     </message>
     <message>
         <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
-        <translation>En una sección de inversión, cada transacción empieza por su línea D. Corrija el archivo o expórtelo de nuevo y pulse Ordenar.</translation>
+        <translation>En una sección de inversión, cada transacción empieza por su línea D. Corrija el archivo o expórtelo de nuevo y pulse el botón Ordenar.</translation>
     </message>
     <message>
         <source>memory ran out while reading line %1 of the input %2</source>
@@ -240,7 +248,7 @@
     </message>
     <message>
         <source>Check the disk or device the file is on, then press Run again.</source>
-        <translation>Compruebe el disco o el dispositivo en el que está el archivo y vuelva a pulsar Ordenar.</translation>
+        <translation>Compruebe el disco o el dispositivo en el que está el archivo y vuelva a pulsar el botón Ordenar.</translation>
     </message>
     <message>
         <source>the name of the security file %1 is longer than the file system allows</source>
@@ -320,7 +328,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again.</source>
-        <translation>No se ha escrito nada. Vuelva a pulsar Ordenar.</translation>
+        <translation>No se ha escrito nada. Vuelva a pulsar el botón Ordenar.</translation>
     </message>
     <message>
         <source>memory ran out during the run, whose log %1 ends without its closing block</source>
@@ -336,11 +344,11 @@
     </message>
     <message>
         <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
-        <translation>el archivo de entrada %1 no contiene ninguna transacción de inversión (ninguna sección &quot;!Type:Invst&quot; con una línea D), así que no se ha escrito ningún archivo de valor</translation>
+        <translation>el archivo de entrada %1 no contiene ninguna transacción de inversión (ninguna sección «!Type:Invst» con una línea D), así que no se ha escrito ningún archivo de valor</translation>
     </message>
     <message>
         <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
-        <translation>; la línea %1 contiene &quot;%2&quot;, que no es exactamente &quot;!Type:Invst&quot; y por eso no empieza ninguna sección de inversión</translation>
+        <translation>; la línea %1 contiene «%2», que no es exactamente «!Type:Invst» y por eso no empieza ninguna sección de inversión</translation>
     </message>
     <message>
         <source>an empty INPUT names no input file</source>
@@ -348,15 +356,15 @@
     </message>
     <message>
         <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
-        <translation>El programa ordena las transacciones de las cuentas de inversión: las secciones de una exportación QIF que empiezan por la línea &quot;!Type:Invst&quot;.</translation>
+        <translation>El programa ordena las transacciones de las cuentas de inversión: las secciones de una exportación QIF que empiezan por la línea «!Type:Invst».</translation>
     </message>
     <message>
         <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
-        <translation>Si la línea %1 debía empezar una, cámbiela exactamente por &quot;!Type:Invst&quot; y vuelva a pulsar Ordenar.</translation>
+        <translation>Si la línea %1 debía empezar una, cámbiela exactamente por «!Type:Invst» y vuelva a pulsar el botón Ordenar.</translation>
     </message>
     <message>
         <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
-        <translation>Exporte sus cuentas de inversión como QIF desde su programa de finanzas y elija ese archivo con Entrada.</translation>
+        <translation>Exporte sus cuentas de inversión como QIF desde su programa de finanzas y elija ese archivo con el botón Entrada.</translation>
     </message>
     <message>
         <source>warning: </source>
@@ -404,7 +412,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
-        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con &quot;.log&quot;. Indique otra carpeta de salida con --output-dir, o cambie el nombre del archivo de entrada.</translation>
+        <translation>El registro de una ordenación lleva el nombre del archivo de entrada hasta el primer punto, con «.log». Indique otra carpeta de salida con --output-dir, o cambie el nombre del archivo de entrada.</translation>
     </message>
     <message>
         <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
@@ -439,20 +447,8 @@
         <translation>No se ha escrito nada. Vuelva a ejecutarlo.</translation>
     </message>
     <message>
-        <source>The same cause kept one more security file from being written.</source>
-        <translation>La misma causa impidió escribir otro archivo de valor.</translation>
-    </message>
-    <message>
-        <source>The same cause kept %1 more security files from being written.</source>
-        <translation>La misma causa impidió escribir otros %1 archivos de valor.</translation>
-    </message>
-    <message>
-        <source>Not written: %1</source>
-        <translation>No escrito: %1</translation>
-    </message>
-    <message>
         <source>Not written: the output stage ended before this security.</source>
-        <translation>No escrito: la escritura de archivos terminó antes de este valor.</translation>
+        <translation>No se ha escrito: la escritura de archivos terminó antes de este valor.</translation>
     </message>
     <message>
         <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
@@ -479,16 +475,8 @@
         <translation>nada que ordenar en %1</translation>
     </message>
     <message>
-        <source>%1: %2 security files written into %3</source>
-        <translation>%1: %2 archivos de valor escritos en %3</translation>
-    </message>
-    <message>
         <source>security %1</source>
         <translation>valor %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1: %2 de %3 archivos de valor escritos en %4; %5 sin escribir: %6</translation>
     </message>
     <message>
         <source>another run is writing into the output folder %1</source>
@@ -500,47 +488,27 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
-        <translation>No se ha escrito nada. Vuelva a pulsar Ordenar cuando esa ordenación haya terminado, o elija otra carpeta de salida en la lista.</translation>
+        <translation>No se ha escrito nada. Vuelva a pulsar el botón Ordenar cuando esa ordenación haya terminado, o elija otra carpeta de salida en la lista.</translation>
     </message>
     <message>
         <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
         <translation>No se ha escrito nada. Vuelva a ejecutarlo cuando esa ordenación haya terminado, o indique otra carpeta de salida con --output-dir.</translation>
     </message>
     <message>
-        <source>One transaction already in %1 was left out.</source>
-        <translation>Se omitió una transacción que ya estaba en %1.</translation>
-    </message>
-    <message>
-        <source>%1 transactions already in %2 were left out.</source>
-        <translation>Se omitieron %1 transacciones que ya estaban en %2.</translation>
-    </message>
-    <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
         <translation>%1: terminado antes de escribir, como se pidió; no se ha escrito ningún archivo de valor</translation>
-    </message>
-    <message>
-        <source>; %1 transactions already there left out</source>
-        <translation>; %1 transacciones ya presentes omitidas</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 de %3</translation>
     </message>
     <message>
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %1 transacciones en %2 archivos (%3).</translation>
-    </message>
-    <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
-        <translation>Lo más probable es que las añadiera una ordenación anterior de esta exportación, o de otra que se solapa con ella. Omítalas para conservar cada transacción una sola vez. Añádalas todas solo si son transacciones nuevas que se parecen: la misma compra hecha en dos cuentas, por ejemplo.</translation>
+        <translation>Lo más probable es que las añadiera una ordenación anterior de esta exportación, o de otra que se solape con ella. Omítalas para conservar cada transacción una sola vez. Añádalas todas solo si son transacciones nuevas que se parecen: la misma compra hecha en dos cuentas, por ejemplo.</translation>
     </message>
     <message>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
-    </message>
-    <message>
-        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 transacciones ya están en los archivos de valor a los que se añaden (%2), y se añaden de nuevo; --skip-duplicates las omite</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -553,6 +521,66 @@
     <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>el archivo de entrada %1 no es un archivo de texto: elija la propia exportación QIF</translation>
+    </message>
+    <message numerus="yes">
+        <source>The same cause kept %n more security files from being written.</source>
+        <translation>
+            <numerusform>La misma causa impidió escribir otro archivo de valor.</numerusform>
+            <numerusform>La misma causa impidió escribir otros %n archivos de valor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Se omitió una transacción que ya estaba en %1.</numerusform>
+            <numerusform>Se omitieron %n transacciones que ya estaban en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n archivo de valor escrito en %2</numerusform>
+            <numerusform>%1: %n archivos de valor escritos en %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 de %n archivo de valor escrito en %3; %4 sin escribir: %5</numerusform>
+            <numerusform>%1: %2 de %n archivos de valor escritos en %3; %4 sin escribir: %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n transacción ya presente omitida</numerusform>
+            <numerusform>; %n transacciones ya presentes omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %n transacción en %1 (%2).</numerusform>
+            <numerusform>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %n transacciones en %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n transacción ya está en los archivos de valor a los que se añade (%1), y se añade de nuevo; --skip-duplicates la omite</numerusform>
+            <numerusform>%n transacciones ya están en los archivos de valor a los que se añaden (%1), y se añaden de nuevo; --skip-duplicates las omite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>No se ha escrito: %1.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
@@ -582,6 +610,14 @@
         <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
         <translation>Una exportación cierra cada transacción con una línea &quot;^&quot;. Las transacciones se han ordenado, la última tal como está; si el archivo se cortó, expórtelo de nuevo y ordene el archivo nuevo.</translation>
     </message>
+    <message>
+        <source>Every transaction of this security was already in %1, which was left as it was.</source>
+        <translation>Cada transacción de este valor ya estaba en %1, que se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>%1: a dry run; nothing was written</source>
+        <translation>%1: un ensayo; no se escribió nada</translation>
+    </message>
     <message numerus="yes">
         <source>; files that already held every transaction and did not change: %n</source>
         <translation>
@@ -595,12 +631,6 @@
             <numerusform>transacciones de inversión que no nombran ningún valor y por eso no están en ningún archivo de valor (sin línea Y: entradas y salidas de efectivo, intereses, comisiones): %n</numerusform>
             <numerusform>transacciones de inversión que no nombran ningún valor y por eso no están en ningún archivo de valor (sin línea Y: entradas y salidas de efectivo, intereses, comisiones): %n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Every transaction of this security was already in %1, which was left as it was.</source>
-        <translation>Cada transacción de este valor ya estaba en %1, que se ha dejado como estaba.</translation>
-        <source>%1: a dry run; nothing was written</source>
-        <translation>%1: un ensayo; no se escribió nada</translation>
     </message>
 </context>
 <context>
@@ -832,7 +862,7 @@
     </message>
     <message>
         <source>Mail to %1</source>
-        <translation>Correo a %1</translation>
+        <translation>Escriba a %1</translation>
     </message>
     <message>
         <source>Operational Description:</source>
@@ -871,11 +901,11 @@
     </message>
     <message>
         <source>Securities.</source>
-        <translation>Valores.</translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Output Path selection.</source>
-        <translation>Carpeta de salida.</translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Output path -&gt;</source>
@@ -918,12 +948,8 @@
         <translation>El archivo QIF que se ordenará.</translation>
     </message>
     <message>
-        <source>Ends the program at once, also during a run.</source>
-        <translation>Cierra el programa al instante, también durante una ordenación.</translation>
-    </message>
-    <message>
         <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
-        <translation>Inicia una ejecución que ordena el archivo de entrada en un archivo QIF por valor; mientras la ejecución lee la entrada, el mismo botón la detiene.</translation>
+        <translation>Inicia una ordenación del archivo de entrada en un archivo QIF por valor; mientras la ordenación lee la entrada, el mismo botón la detiene.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -931,7 +957,7 @@
     </message>
     <message>
         <source>The folder the security files and the log are written to. One click on a folder opens it; Enter opens the highlighted one.</source>
-        <translation>La carpeta donde se escriben los archivos de los valores y el registro. Un clic en una carpeta la abre; Intro abre la resaltada.</translation>
+        <translation>La carpeta donde se escriben los archivos de valor y el registro. Un clic en una carpeta la abre; Intro abre la resaltada.</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -1011,17 +1037,23 @@
     </message>
     <message>
         <source>&amp;End the run</source>
-        <translation>&amp;Terminar</translation>
+        <translation>&amp;Cancelar la ordenación</translation>
     </message>
     <message>
-        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
-        <translation>La carpeta %1 ya no existe: se ha renombrado, movido o eliminado. Elija la carpeta de salida en la lista.</translation>
+        <source>Ends the program at once, even during a run.</source>
+        <translation>Cierra el programa al instante, incluso durante una ordenación.</translation>
+    </message>
+    <message>
         <source>&amp;Undo Last Run</source>
         <translation>&amp;Revertir último</translation>
     </message>
     <message>
         <source>Takes back the last run into the output folder: each security file it wrote goes back to how it was before.</source>
         <translation>Deshace la última ordenación en la carpeta de salida: cada archivo de valor que escribió vuelve a estar como antes.</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
+        <translation>La carpeta %1 ya no existe: se ha renombrado, movido o eliminado. Elija la carpeta de salida en la lista.</translation>
     </message>
     <message>
         <source>&amp;Take it back</source>

@@ -39,10 +39,6 @@
         <translation>Ouvrir le &amp;dossier</translation>
     </message>
     <message>
-        <source>&amp;Copy Path</source>
-        <translation>&amp;Copier le chemin</translation>
-    </message>
-    <message>
         <source>No file manager could be started to show the folder of the log
 %1</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a pu être lancé pour afficher le dossier du journal
@@ -53,6 +49,18 @@
 %1</source>
         <translation>Le chemin du journal n&apos;a pas pu être copié&#xa0;: le bureau n&apos;a pas de presse-papiers.
 %1</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation>&amp;Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, and the log from there.</source>
+        <translation>Ouvrez le dossier du journal dans le gestionnaire de fichiers, puis le journal depuis celui-ci.</translation>
+    </message>
+    <message>
+        <source>Copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Copiez le chemin du journal pour l&apos;ouvrir avec le programme de votre choix.</translation>
     </message>
 </context>
 <context>
@@ -72,7 +80,7 @@
     </message>
     <message>
         <source>the output folder %1 does not exist: %2 is not a folder</source>
-        <translation>le dossier de sortie %1 n&apos;existe pas : %2 n&apos;est pas un dossier</translation>
+        <translation>le dossier de sortie %1 n&apos;existe pas&#xa0;: %2 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>Choose another output folder in the list.</source>
@@ -80,11 +88,11 @@
     </message>
     <message>
         <source>Close other programs to free memory, then press Run again.</source>
-        <translation>Fermez d&apos;autres programmes pour libérer de la mémoire, puis cliquez de nouveau sur Trier.</translation>
+        <translation>Fermez d&apos;autres programmes pour libérer de la mémoire, puis cliquez de nouveau sur le bouton Trier.</translation>
     </message>
     <message>
         <source>Choose the file to sort with Input file, then press Run.</source>
-        <translation>Choisissez le fichier à trier avec Fichier, puis cliquez sur Trier.</translation>
+        <translation>Choisissez le fichier à trier avec le bouton Fichier, puis cliquez sur le bouton Trier.</translation>
     </message>
     <message>
         <source>no input file is chosen</source>
@@ -108,19 +116,19 @@
     </message>
     <message>
         <source>the input %1 does not exist: there is no folder %2</source>
-        <translation>le fichier d&apos;entrée %1 n&apos;existe pas : il n&apos;y a pas de dossier %2</translation>
+        <translation>le fichier d&apos;entrée %1 n&apos;existe pas&#xa0;: il n&apos;y a pas de dossier %2</translation>
     </message>
     <message>
         <source>the input %1 does not exist: %2 is not a folder</source>
-        <translation>le fichier d&apos;entrée %1 n&apos;existe pas : %2 n&apos;est pas un dossier</translation>
+        <translation>le fichier d&apos;entrée %1 n&apos;existe pas&#xa0;: %2 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>the input %1 cannot be read: permission denied</source>
-        <translation>le fichier d&apos;entrée %1 ne peut pas être lu : permission refusée</translation>
+        <translation>le fichier d&apos;entrée %1 ne peut pas être lu&#xa0;: permission refusée</translation>
     </message>
     <message>
         <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
-        <translation>Demandez la permission de le lire, ou choisissez avec Fichier une copie que vous pouvez lire.</translation>
+        <translation>Demandez la permission de le lire, ou choisissez avec le bouton Fichier une copie que vous pouvez lire.</translation>
     </message>
     <message>
         <source>the input %1 cannot be opened</source>
@@ -160,11 +168,11 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Choose another output folder in the list, or rename the input.</source>
-        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de &quot;.log&quot;. Choisissez un autre dossier de sortie dans la liste, ou renommez le fichier d&apos;entrée.</translation>
+        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de «&#xa0;.log&#xa0;». Choisissez un autre dossier de sortie dans la liste, ou renommez le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>the disk is full: the log %1 cannot be created</source>
-        <translation>le disque est plein : le journal %1 ne peut pas être créé</translation>
+        <translation>le disque est plein&#xa0;: le journal %1 ne peut pas être créé</translation>
     </message>
     <message>
         <source>Make room on that disk, or choose another output folder in the list.</source>
@@ -212,15 +220,15 @@
     </message>
     <message>
         <source>To sort a larger export, run in a terminal:</source>
-        <translation>Pour trier un export plus grand, lancez dans un terminal :</translation>
+        <translation>Pour trier un export plus grand, lancez dans un terminal&#xa0;:</translation>
     </message>
     <message>
         <source>; no security file was written</source>
-        <translation> ; aucun fichier par titre n&apos;a été écrit</translation>
+        <translation>&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
-        <translation>Les lignes d&apos;un fichier QIF font quelques dizaines de caractères : ce fichier n&apos;est pas un export QIF. Choisissez-en un autre avec Fichier.</translation>
+        <translation>Les lignes d&apos;un fichier QIF font quelques dizaines de caractères&#xa0;: ce fichier n&apos;est pas un export QIF. Choisissez-en un autre avec le bouton Fichier.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
@@ -228,7 +236,7 @@
     </message>
     <message>
         <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
-        <translation>Dans une section de placement, chaque opération commence par sa ligne D. Corrigez le fichier ou exportez-le de nouveau, puis cliquez sur Trier.</translation>
+        <translation>Dans une section de placement, chaque opération commence par sa ligne D. Corrigez le fichier ou exportez-le de nouveau, puis cliquez sur le bouton Trier.</translation>
     </message>
     <message>
         <source>memory ran out while reading line %1 of the input %2</source>
@@ -240,7 +248,7 @@
     </message>
     <message>
         <source>Check the disk or device the file is on, then press Run again.</source>
-        <translation>Vérifiez le disque ou le périphérique où se trouve le fichier, puis cliquez de nouveau sur Trier.</translation>
+        <translation>Vérifiez le disque ou le périphérique où se trouve le fichier, puis cliquez de nouveau sur le bouton Trier.</translation>
     </message>
     <message>
         <source>the name of the security file %1 is longer than the file system allows</source>
@@ -276,11 +284,11 @@
     </message>
     <message>
         <source>the security file %1 is the run&apos;s own log, which it never overwrites</source>
-        <translation>le fichier par titre %1 est le journal même du tri, qui ne le remplace jamais</translation>
+        <translation>le fichier par titre %1 est le journal du tri lui-même, que celui-ci n&apos;écrase jamais</translation>
     </message>
     <message>
         <source>the disk is full: the security file %1 was not written and keeps what it held before</source>
-        <translation>le disque est plein : le fichier par titre %1 n&apos;a pas été écrit et garde son contenu d&apos;avant</translation>
+        <translation>le disque est plein&#xa0;: le fichier par titre %1 n&apos;a pas été écrit et garde son contenu d&apos;avant</translation>
     </message>
     <message>
         <source>memory ran out while writing the security file %1, which keeps what it held before</source>
@@ -300,11 +308,11 @@
     </message>
     <message>
         <source>the disk is full: the output stage into %1 stopped before its end</source>
-        <translation>le disque est plein : l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
+        <translation>le disque est plein&#xa0;: l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
     </message>
     <message>
         <source>memory ran out: the output stage into %1 stopped before its end</source>
-        <translation>la mémoire a manqué : l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
+        <translation>la mémoire a manqué&#xa0;: l&apos;écriture dans %1 s&apos;est arrêtée avant la fin</translation>
     </message>
     <message>
         <source>the output stage into %1 stopped before its end, so some securities may have no file</source>
@@ -320,7 +328,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again.</source>
-        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur Trier.</translation>
+        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur le bouton Trier.</translation>
     </message>
     <message>
         <source>memory ran out during the run, whose log %1 ends without its closing block</source>
@@ -328,7 +336,7 @@
     </message>
     <message>
         <source>the log %1 could not be written: the disk is full</source>
-        <translation>le journal %1 n&apos;a pas pu être écrit : le disque est plein</translation>
+        <translation>le journal %1 n&apos;a pas pu être écrit&#xa0;: le disque est plein</translation>
     </message>
     <message>
         <source>the log %1 could not be written</source>
@@ -336,11 +344,11 @@
     </message>
     <message>
         <source>the input %1 holds no investment transaction (no &quot;!Type:Invst&quot; section with a D line), so no security file was written</source>
-        <translation>le fichier d&apos;entrée %1 ne contient aucune opération de placement (aucune section &quot;!Type:Invst&quot; avec une ligne D), aucun fichier par titre n&apos;a donc été écrit</translation>
+        <translation>le fichier d&apos;entrée %1 ne contient aucune opération de placement (aucune section «&#xa0;!Type:Invst&#xa0;» avec une ligne D), aucun fichier par titre n&apos;a donc été écrit</translation>
     </message>
     <message>
         <source>; line %1 holds &quot;%2&quot;, which is not &quot;!Type:Invst&quot; to the letter and so begins no investment section</source>
-        <translation> ; la ligne %1 contient &quot;%2&quot;, qui n&apos;est pas exactement &quot;!Type:Invst&quot; et ne commence donc aucune section de placement</translation>
+        <translation>&#xa0;; la ligne %1 contient «&#xa0;%2&#xa0;», qui n&apos;est pas exactement «&#xa0;!Type:Invst&#xa0;» et ne commence donc aucune section de placement</translation>
     </message>
     <message>
         <source>an empty INPUT names no input file</source>
@@ -348,19 +356,19 @@
     </message>
     <message>
         <source>The program sorts the transactions of investment accounts: the sections of a QIF export that begin with the line &quot;!Type:Invst&quot;.</source>
-        <translation>Le programme trie les opérations des comptes de placement : les sections d&apos;un export QIF qui commencent par la ligne &quot;!Type:Invst&quot;.</translation>
+        <translation>Le programme trie les opérations des comptes de placement&#xa0;: les sections d&apos;un export QIF qui commencent par la ligne «&#xa0;!Type:Invst&#xa0;».</translation>
     </message>
     <message>
         <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
-        <translation>Si la ligne %1 devait en commencer une, remplacez-la exactement par &quot;!Type:Invst&quot;, puis cliquez de nouveau sur Trier.</translation>
+        <translation>Si la ligne %1 devait en commencer une, remplacez-la exactement par «&#xa0;!Type:Invst&#xa0;», puis cliquez de nouveau sur le bouton Trier.</translation>
     </message>
     <message>
         <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
-        <translation>Exportez vos comptes de placement en QIF depuis votre logiciel de finances, puis choisissez ce fichier avec Fichier.</translation>
+        <translation>Exportez vos comptes de placement en QIF depuis votre logiciel de finances, puis choisissez ce fichier avec le bouton Fichier.</translation>
     </message>
     <message>
         <source>warning: </source>
-        <translation>avertissement : </translation>
+        <translation>avertissement&#xa0;: </translation>
     </message>
     <message>
         <source>It was named on the command line, and is not taken as the input. </source>
@@ -404,7 +412,7 @@
     </message>
     <message>
         <source>A run&apos;s log is named after its input, up to the first dot, with &quot;.log&quot;. Name another output folder with --output-dir, or rename the input.</source>
-        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de &quot;.log&quot;. Indiquez un autre dossier de sortie avec --output-dir, ou renommez le fichier d&apos;entrée.</translation>
+        <translation>Le journal d&apos;un tri porte le nom du fichier d&apos;entrée jusqu&apos;au premier point, suivi de «&#xa0;.log&#xa0;». Indiquez un autre dossier de sortie avec --output-dir, ou renommez le fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>Move the input out of the output folder, or name another output folder with --output-dir.</source>
@@ -439,20 +447,8 @@
         <translation>Rien n&apos;a été écrit. Relancez le tri.</translation>
     </message>
     <message>
-        <source>The same cause kept one more security file from being written.</source>
-        <translation>La même cause a empêché l&apos;écriture d&apos;un autre fichier par titre.</translation>
-    </message>
-    <message>
-        <source>The same cause kept %1 more security files from being written.</source>
-        <translation>La même cause a empêché l&apos;écriture de %1 autres fichiers par titre.</translation>
-    </message>
-    <message>
-        <source>Not written: %1</source>
-        <translation>Non écrit&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Not written: the output stage ended before this security.</source>
-        <translation>Non écrit&#xa0;: l&apos;écriture des fichiers s&apos;est arrêtée avant ce titre.</translation>
+        <translation>Fichier non écrit&#xa0;: l&apos;écriture des fichiers s&apos;est arrêtée avant ce titre.</translation>
     </message>
     <message>
         <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
@@ -479,16 +475,8 @@
         <translation>rien à trier dans %1</translation>
     </message>
     <message>
-        <source>%1: %2 security files written into %3</source>
-        <translation>%1&#xa0;: %2 fichiers par titre écrits dans %3</translation>
-    </message>
-    <message>
         <source>security %1</source>
         <translation>titre %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1&#xa0;: %2 fichiers par titre sur %3 écrits dans %4&#xa0;; %5 non écrits&#xa0;: %6</translation>
     </message>
     <message>
         <source>another run is writing into the output folder %1</source>
@@ -500,35 +488,19 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
-        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur Trier une fois ce tri terminé, ou choisissez un autre dossier de sortie dans la liste.</translation>
+        <translation>Rien n&apos;a été écrit. Cliquez de nouveau sur le bouton Trier une fois ce tri terminé, ou choisissez un autre dossier de sortie dans la liste.</translation>
     </message>
     <message>
         <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
         <translation>Rien n&apos;a été écrit. Relancez le tri une fois l&apos;autre terminé, ou indiquez un autre dossier de sortie avec --output-dir.</translation>
     </message>
     <message>
-        <source>One transaction already in %1 was left out.</source>
-        <translation>Une opération déjà présente dans %1 a été omise.</translation>
-    </message>
-    <message>
-        <source>%1 transactions already in %2 were left out.</source>
-        <translation>%1 opérations déjà présentes dans %2 ont été omises.</translation>
-    </message>
-    <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
         <translation>%1&#xa0;: arrêté avant l&apos;écriture, comme demandé&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
     </message>
     <message>
-        <source>; %1 transactions already there left out</source>
-        <translation>&#xa0;; %1 opérations déjà présentes omises</translation>
-    </message>
-    <message>
         <source>%1: %2 of %3</source>
         <translation>%1&#xa0;: %2 sur %3</translation>
-    </message>
-    <message>
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %1 opérations dans %2 fichiers (%3).</translation>
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
@@ -537,10 +509,6 @@
     <message>
         <source>and %1 more</source>
         <translation>et %1 autres</translation>
-    </message>
-    <message>
-        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 opérations figurent déjà dans les fichiers par titre auxquels elles sont ajoutées (%2), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -553,6 +521,66 @@
     <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>le fichier d&apos;entrée %1 n&apos;est pas un fichier texte&#xa0;: choisissez l&apos;export QIF lui-même</translation>
+    </message>
+    <message numerus="yes">
+        <source>The same cause kept %n more security files from being written.</source>
+        <translation>
+            <numerusform>La même cause a empêché l&apos;écriture d&apos;un autre fichier par titre.</numerusform>
+            <numerusform>La même cause a empêché l&apos;écriture de %n autres fichiers par titre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Une opération déjà présente dans %1 a été omise.</numerusform>
+            <numerusform>%n opérations déjà présentes dans %1 ont été omises.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fichier par titre écrit dans %2</numerusform>
+            <numerusform>%1&#xa0;: %n fichiers par titre écrits dans %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1&#xa0;: fichier par titre écrit dans %3&#xa0;: %2 sur %n&#xa0;; non écrit (%4)&#xa0;: %5</numerusform>
+            <numerusform>%1&#xa0;: fichiers par titre écrits dans %3&#xa0;: %2 sur %n&#xa0;; non écrits (%4)&#xa0;: %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>&#xa0;; %n opération déjà présente omise</numerusform>
+            <numerusform>&#xa0;; %n opérations déjà présentes omises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %n opération dans %1 (%2).</numerusform>
+            <numerusform>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %n opérations dans %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n opération figure déjà dans les fichiers par titre auxquels elle est ajoutée (%1), et est ajoutée de nouveau&#xa0;; --skip-duplicates l&apos;omet</numerusform>
+            <numerusform>%n opérations figurent déjà dans les fichiers par titre auxquels elles sont ajoutées (%1), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Fichier non écrit&#xa0;: %1.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
@@ -582,6 +610,14 @@
         <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
         <translation>Un export termine chaque opération par une ligne &quot;^&quot;. Les opérations ont été triées, la dernière telle quelle&#xa0;; si le fichier a été tronqué, exportez-le de nouveau et triez le nouveau fichier.</translation>
     </message>
+    <message>
+        <source>Every transaction of this security was already in %1, which was left as it was.</source>
+        <translation>Chaque opération de ce titre figurait déjà dans %1, qui est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>%1: a dry run; nothing was written</source>
+        <translation>%1&#xa0;: essai à blanc&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
     <message numerus="yes">
         <source>; files that already held every transaction and did not change: %n</source>
         <translation>
@@ -596,20 +632,14 @@
             <numerusform>opérations de placement qui ne nomment aucun titre et ne figurent donc dans aucun fichier par titre (pas de ligne Y&#xa0;: entrées et sorties d&apos;espèces, intérêts, frais)&#xa0;: %n</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Every transaction of this security was already in %1, which was left as it was.</source>
-        <translation>Chaque opération de ce titre figurait déjà dans %1, qui est resté tel quel.</translation>
-        <source>%1: a dry run; nothing was written</source>
-        <translation>%1 : essai à blanc ; rien n&apos;a été écrit</translation>
-    </message>
 </context>
 <context>
     <name>TakeBackWords</name>
     <message numerus="yes">
         <source>%n security files in %1 hold transactions that this export does not have, %2 in all; %3 holds %4 of them.</source>
         <translation>
-            <numerusform>%n fichier par titre dans %1 contient des opérations que cet export n&apos;a pas, %2 en tout ; %3 en contient %4.</numerusform>
-            <numerusform>%n fichiers par titre dans %1 contiennent des opérations que cet export n&apos;a pas, %2 en tout ; %3 en contient %4.</numerusform>
+            <numerusform>%n fichier par titre dans %1 contient des opérations que cet export n&apos;a pas, %2 en tout&#xa0;; %3 en contient %4.</numerusform>
+            <numerusform>%n fichiers par titre dans %1 contiennent des opérations que cet export n&apos;a pas, %2 en tout&#xa0;; %3 en contient %4.</numerusform>
         </translation>
     </message>
     <message>
@@ -618,7 +648,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -629,18 +659,18 @@
     </message>
     <message>
         <source>warning: </source>
-        <translation>avertissement : </translation>
+        <translation>avertissement : </translation>
     </message>
     <message numerus="yes">
         <source>%n security files in %1 hold transactions that this export does not have (%2), and are replaced; &apos;kxcorvane-cli --undo --output-dir %1&apos; takes this run back</source>
         <translation>
-            <numerusform>%n fichier par titre dans %1 contient des opérations que cet export n&apos;a pas (%2), et est remplacé ; &apos;kxcorvane-cli --undo --output-dir %1&apos; annule ce tri</numerusform>
-            <numerusform>%n fichiers par titre dans %1 contiennent des opérations que cet export n&apos;a pas (%2), et sont remplacés ; &apos;kxcorvane-cli --undo --output-dir %1&apos; annule ce tri</numerusform>
+            <numerusform>%n fichier par titre dans %1 contient des opérations que cet export n&apos;a pas (%2), et est remplacé&#xa0;; &apos;kxcorvane-cli --undo --output-dir %1&apos; annule ce tri</numerusform>
+            <numerusform>%n fichiers par titre dans %1 contiennent des opérations que cet export n&apos;a pas (%2), et sont remplacés&#xa0;; &apos;kxcorvane-cli --undo --output-dir %1&apos; annule ce tri</numerusform>
         </translation>
     </message>
     <message>
         <source>Take back the run of %1 at %2 over %3?</source>
-        <translation>Annuler le tri du %1 à %2 sur %3 ?</translation>
+        <translation>Annuler le tri du %1 à %2 sur %3&#xa0;?</translation>
     </message>
     <message>
         <source>%1 goes back to how it was before it.</source>
@@ -681,25 +711,25 @@
     </message>
     <message>
         <source>What takes the last run into %1 back could not be read: %2.</source>
-        <translation>Ce qui annule le dernier tri dans %1 n&apos;a pas pu être lu : %2.</translation>
+        <translation>Ce qui annule le dernier tri dans %1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>The run of %1 at %2 was taken back: %n files are as before it.</source>
         <translation>
-            <numerusform>Le tri du %1 à %2 a été annulé : %n fichier est comme avant lui.</numerusform>
-            <numerusform>Le tri du %1 à %2 a été annulé : %n fichiers sont comme avant lui.</numerusform>
+            <numerusform>Le tri du %1 à %2 a été annulé&#xa0;: %n fichier est comme avant lui.</numerusform>
+            <numerusform>Le tri du %1 à %2 a été annulé&#xa0;: %n fichiers sont comme avant lui.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files were left alone: %1.</source>
         <translation>
-            <numerusform>%n fichier est resté tel quel : %1.</numerusform>
-            <numerusform>%n fichiers sont restés tels quels : %1.</numerusform>
+            <numerusform>%n fichier est resté tel quel&#xa0;: %1.</numerusform>
+            <numerusform>%n fichiers sont restés tels quels&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The log could not be told: %1.</source>
-        <translation>Le journal n&apos;a pas pu le noter : %1.</translation>
+        <translation>Le journal n&apos;a pas pu le noter&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No run into the folder in the output box can be taken back.</source>
@@ -707,11 +737,11 @@
     </message>
     <message>
         <source>Taken back: as before the run.</source>
-        <translation>Annulé : comme avant le tri.</translation>
+        <translation>Annulé&#xa0;: comme avant le tri.</translation>
     </message>
     <message>
         <source>Taken back: removed, as the run had created it.</source>
-        <translation>Annulé : supprimé, car le tri l&apos;avait créé.</translation>
+        <translation>Annulé&#xa0;: supprimé, car le tri l&apos;avait créé.</translation>
     </message>
     <message>
         <source>As before the run.</source>
@@ -719,69 +749,69 @@
     </message>
     <message>
         <source>Left alone: changed since the run.</source>
-        <translation>Laissé tel quel : modifié depuis le tri.</translation>
+        <translation>Laissé tel quel&#xa0;: modifié depuis le tri.</translation>
     </message>
     <message>
         <source>Not taken back: %1.</source>
-        <translation>Non annulé : %1.</translation>
+        <translation>Non annulé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1: changed since the run, left alone</source>
-        <translation>%1 : modifié depuis le tri, laissé tel quel</translation>
+        <translation>%1&#xa0;: modifié depuis le tri, laissé tel quel</translation>
     </message>
     <message>
         <source>%1: not taken back: %2</source>
-        <translation>%1 : non annulé : %2</translation>
+        <translation>%1&#xa0;: non annulé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: nothing to take back</source>
-        <translation>%1 : rien à annuler</translation>
+        <translation>%1&#xa0;: rien à annuler</translation>
     </message>
     <message>
         <source>%1: another run is writing into it; nothing was taken back</source>
-        <translation>%1 : un autre tri y écrit ; rien n&apos;a été annulé</translation>
+        <translation>%1&#xa0;: un autre tri y écrit&#xa0;; rien n&apos;a été annulé</translation>
     </message>
     <message>
         <source>%1: what takes the last run back cannot be read: %2</source>
-        <translation>%1 : ce qui annule le dernier tri ne peut pas être lu : %2</translation>
+        <translation>%1&#xa0;: ce qui annule le dernier tri ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: the run of %2 at %3 taken back, %n files as before it</source>
         <translation>
-            <numerusform>%1 : le tri du %2 à %3 annulé, %n fichier comme avant lui</numerusform>
-            <numerusform>%1 : le tri du %2 à %3 annulé, %n fichiers comme avant lui</numerusform>
+            <numerusform>%1&#xa0;: le tri du %2 à %3 annulé, %n fichier comme avant lui</numerusform>
+            <numerusform>%1&#xa0;: le tri du %2 à %3 annulé, %n fichiers comme avant lui</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n left alone</source>
         <translation>
-            <numerusform> ; %n laissé tel quel</numerusform>
-            <numerusform> ; %n laissés tels quels</numerusform>
+            <numerusform>&#xa0;; %n laissé tel quel</numerusform>
+            <numerusform>&#xa0;; %n laissés tels quels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: written anew, %n transactions</source>
         <translation>
-            <numerusform>%1 : écrit à neuf, %n opération</numerusform>
-            <numerusform>%1 : écrit à neuf, %n opérations</numerusform>
+            <numerusform>%1&#xa0;: écrit à neuf, %n opération</numerusform>
+            <numerusform>%1&#xa0;: écrit à neuf, %n opérations</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: replaced, holding nothing this export does not have</source>
-        <translation>%1 : remplacé ; il ne contient rien que cet export n&apos;ait pas</translation>
+        <translation>%1&#xa0;: remplacé&#xa0;; il ne contient rien que cet export n&apos;ait pas</translation>
     </message>
     <message numerus="yes">
         <source>%1: replaced, holding %n transactions this export does not have</source>
         <translation>
-            <numerusform>%1 : remplacé ; il contient %n opération que cet export n&apos;a pas</numerusform>
-            <numerusform>%1 : remplacé ; il contient %n opérations que cet export n&apos;a pas</numerusform>
+            <numerusform>%1&#xa0;: remplacé&#xa0;; il contient %n opération que cet export n&apos;a pas</numerusform>
+            <numerusform>%1&#xa0;: remplacé&#xa0;; il contient %n opérations que cet export n&apos;a pas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: appended, %n transactions</source>
         <translation>
-            <numerusform>%1 : ajouté, %n opération</numerusform>
-            <numerusform>%1 : ajouté, %n opérations</numerusform>
+            <numerusform>%1&#xa0;: ajouté, %n opération</numerusform>
+            <numerusform>%1&#xa0;: ajouté, %n opérations</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -808,7 +838,7 @@
     </message>
     <message>
         <source>Closes the About box.</source>
-        <translation>Ferme la boîte « À propos ».</translation>
+        <translation>Ferme la boîte «&#xa0;À propos&#xa0;».</translation>
     </message>
     <message>
         <source>Program icon</source>
@@ -871,11 +901,11 @@
     </message>
     <message>
         <source>Securities.</source>
-        <translation>Titres.</translation>
+        <translation>Titres</translation>
     </message>
     <message>
         <source>Output Path selection.</source>
-        <translation>Dossier de sortie.</translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Output path -&gt;</source>
@@ -918,12 +948,8 @@
         <translation>Le fichier QIF à trier.</translation>
     </message>
     <message>
-        <source>Ends the program at once, also during a run.</source>
-        <translation>Quitte le programme aussitôt, même pendant un tri.</translation>
-    </message>
-    <message>
         <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
-        <translation>Lance un tri du fichier d&apos;entrée en un fichier QIF par valeur mobilière&#xa0;; tant que le tri lit l&apos;entrée, le même bouton l&apos;arrête.</translation>
+        <translation>Lance un tri du fichier d&apos;entrée en un fichier QIF par titre&#xa0;; tant que le tri lit l&apos;entrée, le même bouton l&apos;arrête.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -1011,17 +1037,23 @@
     </message>
     <message>
         <source>&amp;End the run</source>
-        <translation>&amp;Terminer le tri</translation>
+        <translation>Arrêter le &amp;tri</translation>
     </message>
     <message>
-        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
-        <translation>Le dossier %1 n&apos;existe plus&#xa0;: il a été renommé, déplacé ou supprimé. Choisissez le dossier de sortie dans la liste.</translation>
+        <source>Ends the program at once, even during a run.</source>
+        <translation>Quitte le programme aussitôt, même pendant un tri.</translation>
+    </message>
+    <message>
         <source>&amp;Undo Last Run</source>
         <translation>A&amp;nnuler le tri</translation>
     </message>
     <message>
         <source>Takes back the last run into the output folder: each security file it wrote goes back to how it was before.</source>
-        <translation>Annule le dernier tri dans le dossier de sortie : chaque fichier par titre qu&apos;il a écrit redevient tel qu&apos;il était avant.</translation>
+        <translation>Annule le dernier tri dans le dossier de sortie&#xa0;: chaque fichier par titre qu&apos;il a écrit redevient tel qu&apos;il était avant.</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
+        <translation>Le dossier %1 n&apos;existe plus&#xa0;: il a été renommé, déplacé ou supprimé. Choisissez le dossier de sortie dans la liste.</translation>
     </message>
     <message>
         <source>&amp;Take it back</source>

@@ -39,10 +39,6 @@
         <translation>&amp;Map openen</translation>
     </message>
     <message>
-        <source>&amp;Copy Path</source>
-        <translation>Pad &amp;kopiëren</translation>
-    </message>
-    <message>
         <source>No file manager could be started to show the folder of the log
 %1</source>
         <translation>Er kon geen bestandsbeheerder worden gestart om de map van het logboek te tonen
@@ -53,6 +49,18 @@
 %1</source>
         <translation>Het pad van het logboek kon niet worden gekopieerd: het bureaublad heeft geen klembord.
 %1</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation>Pad &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>Open the log&apos;s folder in the file manager, and the log from there.</source>
+        <translation>Open de map van het logboek in de bestandsbeheerder, en daar het logboek.</translation>
+    </message>
+    <message>
+        <source>Copy the log&apos;s path to open it with a program of your choice.</source>
+        <translation>Kopieer het pad van het logboek om het met een programma naar keuze te openen.</translation>
     </message>
 </context>
 <context>
@@ -80,11 +88,11 @@
     </message>
     <message>
         <source>Close other programs to free memory, then press Run again.</source>
-        <translation>Sluit andere programma&apos;s om geheugen vrij te maken en klik dan opnieuw op Sorteren.</translation>
+        <translation>Sluit andere programma&apos;s om geheugen vrij te maken en klik dan opnieuw op de knop Sorteren.</translation>
     </message>
     <message>
         <source>Choose the file to sort with Input file, then press Run.</source>
-        <translation>Kies het te sorteren bestand met Invoer en klik dan op Sorteren.</translation>
+        <translation>Kies het te sorteren bestand met de knop Invoer en klik dan op de knop Sorteren.</translation>
     </message>
     <message>
         <source>no input file is chosen</source>
@@ -120,7 +128,7 @@
     </message>
     <message>
         <source>Ask for permission to read it, or choose a copy you can read with Input file.</source>
-        <translation>Vraag toestemming om het te lezen, of kies met Invoer een kopie die u wel kunt lezen.</translation>
+        <translation>Vraag toestemming om het te lezen, of kies met de knop Invoer een kopie die u wel kunt lezen.</translation>
     </message>
     <message>
         <source>the input %1 cannot be opened</source>
@@ -220,7 +228,7 @@
     </message>
     <message>
         <source>A QIF file&apos;s lines are a few dozen characters long: this file is not a QIF export. Choose another with Input file.</source>
-        <translation>De regels van een QIF-bestand zijn enkele tientallen tekens lang: dit bestand is geen QIF-export. Kies een ander met Invoer.</translation>
+        <translation>De regels van een QIF-bestand zijn enkele tientallen tekens lang: dit bestand is geen QIF-export. Kies een ander met de knop Invoer.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field before the first D (date) line</source>
@@ -228,7 +236,7 @@
     </message>
     <message>
         <source>In an investment section every transaction begins with its D line. Correct the file, or export it again, then press Run.</source>
-        <translation>In een beleggingssectie begint elke transactie met haar D-regel. Verbeter het bestand of exporteer het opnieuw en klik dan op Sorteren.</translation>
+        <translation>In een beleggingssectie begint elke transactie met haar D-regel. Verbeter het bestand of exporteer het opnieuw en klik dan op de knop Sorteren.</translation>
     </message>
     <message>
         <source>memory ran out while reading line %1 of the input %2</source>
@@ -240,7 +248,7 @@
     </message>
     <message>
         <source>Check the disk or device the file is on, then press Run again.</source>
-        <translation>Controleer de schijf of het apparaat waarop het bestand staat en klik dan opnieuw op Sorteren.</translation>
+        <translation>Controleer de schijf of het apparaat waarop het bestand staat en klik dan opnieuw op de knop Sorteren.</translation>
     </message>
     <message>
         <source>the name of the security file %1 is longer than the file system allows</source>
@@ -320,7 +328,7 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again.</source>
-        <translation>Er is niets geschreven. Klik opnieuw op Sorteren.</translation>
+        <translation>Er is niets geschreven. Klik opnieuw op de knop Sorteren.</translation>
     </message>
     <message>
         <source>memory ran out during the run, whose log %1 ends without its closing block</source>
@@ -352,11 +360,11 @@
     </message>
     <message>
         <source>If line %1 was meant to begin one, change it to &quot;!Type:Invst&quot; exactly, then press Run again.</source>
-        <translation>Als regel %1 er een moest beginnen, verander die dan precies in &quot;!Type:Invst&quot; en klik opnieuw op Sorteren.</translation>
+        <translation>Als regel %1 er een moest beginnen, verander die dan precies in &quot;!Type:Invst&quot; en klik opnieuw op de knop Sorteren.</translation>
     </message>
     <message>
         <source>Export your investment accounts as QIF from your finance program, then choose that file with Input file.</source>
-        <translation>Exporteer uw beleggingsrekeningen als QIF vanuit uw financiële programma en kies dat bestand dan met Invoer.</translation>
+        <translation>Exporteer uw beleggingsrekeningen als QIF vanuit uw financiële programma en kies dat bestand dan met de knop Invoer.</translation>
     </message>
     <message>
         <source>warning: </source>
@@ -439,18 +447,6 @@
         <translation>Er is niets geschreven. Start opnieuw.</translation>
     </message>
     <message>
-        <source>The same cause kept one more security file from being written.</source>
-        <translation>Door dezelfde oorzaak is nog een effectbestand niet geschreven.</translation>
-    </message>
-    <message>
-        <source>The same cause kept %1 more security files from being written.</source>
-        <translation>Door dezelfde oorzaak zijn nog %1 effectbestanden niet geschreven.</translation>
-    </message>
-    <message>
-        <source>Not written: %1</source>
-        <translation>Niet geschreven: %1</translation>
-    </message>
-    <message>
         <source>Not written: the output stage ended before this security.</source>
         <translation>Niet geschreven: het schrijven van de bestanden stopte vóór dit effect.</translation>
     </message>
@@ -479,16 +475,8 @@
         <translation>niets te sorteren in %1</translation>
     </message>
     <message>
-        <source>%1: %2 security files written into %3</source>
-        <translation>%1: %2 effectbestanden geschreven in %3</translation>
-    </message>
-    <message>
         <source>security %1</source>
         <translation>effect %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 security files written into %4; %5 not written: %6</source>
-        <translation>%1: %2 van %3 effectbestanden geschreven in %4; %5 niet geschreven: %6</translation>
     </message>
     <message>
         <source>another run is writing into the output folder %1</source>
@@ -500,35 +488,19 @@
     </message>
     <message>
         <source>Nothing was written. Press Run again once that run has ended, or choose another output folder in the list.</source>
-        <translation>Er is niets geschreven. Klik opnieuw op Sorteren zodra die sortering klaar is, of kies een andere uitvoermap in de lijst.</translation>
+        <translation>Er is niets geschreven. Klik opnieuw op de knop Sorteren zodra die sortering klaar is, of kies een andere uitvoermap in de lijst.</translation>
     </message>
     <message>
         <source>Nothing was written. Run again once that run has ended, or name another output folder with --output-dir.</source>
         <translation>Er is niets geschreven. Start opnieuw zodra die sortering klaar is, of geef met --output-dir een andere uitvoermap op.</translation>
     </message>
     <message>
-        <source>One transaction already in %1 was left out.</source>
-        <translation>Eén transactie die al in %1 stond, is weggelaten.</translation>
-    </message>
-    <message>
-        <source>%1 transactions already in %2 were left out.</source>
-        <translation>%1 transacties die al in %2 stonden, zijn weggelaten.</translation>
-    </message>
-    <message>
         <source>%1: ended before writing, as asked; no security file was written</source>
         <translation>%1: zoals gevraagd gestopt vóór het schrijven; er is geen effectbestand geschreven</translation>
     </message>
     <message>
-        <source>; %1 transactions already there left out</source>
-        <translation>; %1 al aanwezige transacties weggelaten</translation>
-    </message>
-    <message>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 van %3</translation>
-    </message>
-    <message>
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %1 transactions in %2 files (%3).</source>
-        <translation>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %1 transacties in %2 bestanden (%3).</translation>
     </message>
     <message>
         <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
@@ -537,10 +509,6 @@
     <message>
         <source>and %1 more</source>
         <translation>en nog %1</translation>
-    </message>
-    <message>
-        <source>%1 transactions are already in the security files they are appended to (%2), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>%1 transacties staan al in de effectbestanden waaraan ze worden toegevoegd (%2), en worden opnieuw toegevoegd; --skip-duplicates laat ze weg</translation>
     </message>
     <message>
         <source>waiting for another run to finish writing into %1</source>
@@ -553,6 +521,66 @@
     <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>het invoerbestand %1 is geen tekstbestand: kies de QIF-export zelf</translation>
+    </message>
+    <message numerus="yes">
+        <source>The same cause kept %n more security files from being written.</source>
+        <translation>
+            <numerusform>Door dezelfde oorzaak is nog een effectbestand niet geschreven.</numerusform>
+            <numerusform>Door dezelfde oorzaak zijn nog %n effectbestanden niet geschreven.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Eén transactie die al in %1 stond, is weggelaten.</numerusform>
+            <numerusform>%n transacties die al in %1 stonden, zijn weggelaten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n effectbestand geschreven in %2</numerusform>
+            <numerusform>%1: %n effectbestanden geschreven in %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 van %n effectbestand geschreven in %3; %4 niet geschreven: %5</numerusform>
+            <numerusform>%1: %2 van %n effectbestanden geschreven in %3; %4 niet geschreven: %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n al aanwezige transactie weggelaten</numerusform>
+            <numerusform>; %n al aanwezige transacties weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %n transactie in %1 (%2).</numerusform>
+            <numerusform>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %n transacties in %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n bestand</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n transactie staat al in de effectbestanden waaraan ze wordt toegevoegd (%1), en wordt opnieuw toegevoegd; --skip-duplicates laat ze weg</numerusform>
+            <numerusform>%n transacties staan al in de effectbestanden waaraan ze worden toegevoegd (%1), en worden opnieuw toegevoegd; --skip-duplicates laat ze weg</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Niet geschreven: %1.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
@@ -582,6 +610,14 @@
         <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
         <translation>Een export sluit elke transactie af met een regel &quot;^&quot;. De transacties zijn gesorteerd, de laatste zoals ze er staat; is het bestand afgekapt, exporteer het dan opnieuw en sorteer het nieuwe bestand.</translation>
     </message>
+    <message>
+        <source>Every transaction of this security was already in %1, which was left as it was.</source>
+        <translation>Elke transactie van dit effect stond al in %1, dat is gebleven zoals het was.</translation>
+    </message>
+    <message>
+        <source>%1: a dry run; nothing was written</source>
+        <translation>%1: een proefrun; er is niets geschreven</translation>
+    </message>
     <message numerus="yes">
         <source>; files that already held every transaction and did not change: %n</source>
         <translation>
@@ -595,12 +631,6 @@
             <numerusform>beleggingstransacties die geen effect noemen en dus in geen effectbestand staan (geen Y-regel: geld erin of eruit, rente, kosten): %n</numerusform>
             <numerusform>beleggingstransacties die geen effect noemen en dus in geen effectbestand staan (geen Y-regel: geld erin of eruit, rente, kosten): %n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Every transaction of this security was already in %1, which was left as it was.</source>
-        <translation>Elke transactie van dit effect stond al in %1, dat is gebleven zoals het was.</translation>
-        <source>%1: a dry run; nothing was written</source>
-        <translation>%1: een proefrun; er is niets geschreven</translation>
     </message>
 </context>
 <context>
@@ -871,11 +901,11 @@
     </message>
     <message>
         <source>Securities.</source>
-        <translation>Effecten.</translation>
+        <translation>Effecten</translation>
     </message>
     <message>
         <source>Output Path selection.</source>
-        <translation>Uitvoermap kiezen.</translation>
+        <translation>Uitvoermap kiezen</translation>
     </message>
     <message>
         <source>Output path -&gt;</source>
@@ -891,7 +921,7 @@
     </message>
     <message>
         <source>&amp;Append to existing QIF files</source>
-        <translation>Aan &amp;bestaande QIF-bestanden toevoegen</translation>
+        <translation>Aan &amp;bestaande QIF&apos;s toevoegen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -918,12 +948,8 @@
         <translation>Het te sorteren QIF-bestand.</translation>
     </message>
     <message>
-        <source>Ends the program at once, also during a run.</source>
-        <translation>Sluit het programma meteen af, ook tijdens het sorteren.</translation>
-    </message>
-    <message>
         <source>Starts a run that sorts the input file into one QIF file per security; while the run reads its input, the same button stops it.</source>
-        <translation>Start een verwerking die het invoerbestand sorteert in één QIF-bestand per effect; zolang de verwerking de invoer leest, stopt dezelfde knop haar.</translation>
+        <translation>Start een sortering van het invoerbestand in één QIF-bestand per effect; zolang de sortering de invoer leest, stopt dezelfde knop haar.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -1014,14 +1040,20 @@
         <translation>&amp;Stoppen</translation>
     </message>
     <message>
-        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
-        <translation>De map %1 bestaat niet meer: hij is hernoemd, verplaatst of verwijderd. Kies de uitvoermap in de lijst.</translation>
+        <source>Ends the program at once, even during a run.</source>
+        <translation>Sluit het programma meteen af, zelfs tijdens het sorteren.</translation>
+    </message>
+    <message>
         <source>&amp;Undo Last Run</source>
         <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>Takes back the last run into the output folder: each security file it wrote goes back to how it was before.</source>
         <translation>Maakt de laatste run in de uitvoermap ongedaan: elk effectbestand dat ze schreef, wordt weer zoals het ervoor was.</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists: it was renamed, moved or removed. Choose the output folder in the list.</source>
+        <translation>De map %1 bestaat niet meer: hij is hernoemd, verplaatst of verwijderd. Kies de uitvoermap in de lijst.</translation>
     </message>
     <message>
         <source>&amp;Take it back</source>

@@ -446,7 +446,7 @@ TEST_F(CliTest, AFailedOpeningIsNamedInPlainWords) {
 
 const std::vector<std::string> kGermanDesktop = {"LANG=de_DE.UTF-8"};
 const std::string kGermanInputMoved =
-    "Sie wurde vielleicht verschoben, umbenannt oder gelöscht. Geben Sie die zu sortierende "
+    "Die Datei wurde vielleicht verschoben, umbenannt oder gelöscht. Geben Sie die zu sortierende "
     "QIF-Datei als INPUT an.";
 
 // The notes after a message follow the desktop's language; the message's own
@@ -728,7 +728,7 @@ TEST_F(CliTest, OnATerminalEachRunEndsWithWhatItDid) {
                                      "not change: 2; 2 transactions already there left out"});
   WriteFile(dir_ / "cash.qif", std::string("!Type:Invst\r\nD1/2'99\r\nNXIn\r\nT500\r\n^\r\n") + kAcmeRecord);
   EXPECT_EQ(LastLinesOnATerminal({"--output-dir", "out", "cash.qif"}, root_),
-            std::vector<std::string>{"cash.qif: 1 security files written into " + root_ +
+            std::vector<std::string>{"cash.qif: 1 security file written into " + root_ +
                                      "/out; investment transactions that name no security and "
                                      "so are in no security file (no Y line: cash moved in or "
                                      "out, interest, fees): 1"});
@@ -793,9 +793,9 @@ TEST_F(CliTest, UndoTakesTheLastRunBack) {
 
   const CliResult replaced = RunCli({"--output-dir", "out", "c.qif"}, root_);
   EXPECT_EQ(replaced.status, 0);
-  EXPECT_EQ(replaced.err, "kxcorvane-cli: c.qif: warning: 1 security files in " + root_ +
-                              "/out hold transactions that this export does not have "
-                              "(AcmeFund.qif: 1), and are replaced; 'kxcorvane-cli --undo "
+  EXPECT_EQ(replaced.err, "kxcorvane-cli: c.qif: warning: 1 security file in " + root_ +
+                              "/out holds transactions that this export does not have "
+                              "(AcmeFund.qif: 1), and is replaced; 'kxcorvane-cli --undo "
                               "--output-dir " +
                               root_ + "/out' takes this run back\n");
   ASSERT_NE(ReadFile(dir_ / "out/AcmeFund.qif"), acme);
@@ -818,7 +818,7 @@ TEST_F(CliTest, UndoTakesTheLastRunBack) {
       LastLinesOnATerminal({"--undo", "--output-dir", "out"}, root_);
   ASSERT_EQ(onTerminal.size(), 1u);
   EXPECT_TRUE(onTerminal[0].starts_with(root_ + "/out: the run of ")) << onTerminal[0];
-  EXPECT_TRUE(onTerminal[0].ends_with(" taken back, 1 files as before it")) << onTerminal[0];
+  EXPECT_TRUE(onTerminal[0].ends_with(" taken back, 1 file as before it")) << onTerminal[0];
 
   ASSERT_EQ(RunCli({"--output-dir", "out", "c.qif"}, root_).status, 0);
   WriteFile(dir_ / "out/AcmeFund.qif", "edited by hand");
@@ -852,14 +852,14 @@ TEST_F(CliTest, ADryRunWritesNothing) {
   };
   const std::vector<Case> cases = {
       {{"c.qif"},
-       "kxcorvane-cli: c.qif: AcmeFund.qif: replaced, holding 1 transactions this export does "
-       "not have\nkxcorvane-cli: c.qif: Gamma.qif: written anew, 1 transactions\n"},
+       "kxcorvane-cli: c.qif: AcmeFund.qif: replaced, holding 1 transaction this export does "
+       "not have\nkxcorvane-cli: c.qif: Gamma.qif: written anew, 1 transaction\n"},
       {{"--append", "c.qif"},
-       "kxcorvane-cli: c.qif: AcmeFund.qif: appended, 1 transactions\n"
-       "kxcorvane-cli: c.qif: Gamma.qif: written anew, 1 transactions\n"},
+       "kxcorvane-cli: c.qif: AcmeFund.qif: appended, 1 transaction\n"
+       "kxcorvane-cli: c.qif: Gamma.qif: written anew, 1 transaction\n"},
       {{"--append", "--skip-duplicates", "c.qif", "a.qif"},
-       "kxcorvane-cli: c.qif: AcmeFund.qif: appended, 1 transactions\n"
-       "kxcorvane-cli: c.qif: Gamma.qif: written anew, 1 transactions\n"
+       "kxcorvane-cli: c.qif: AcmeFund.qif: appended, 1 transaction\n"
+       "kxcorvane-cli: c.qif: Gamma.qif: written anew, 1 transaction\n"
        "kxcorvane-cli: a.qif: AcmeFund.qif: appended, 0 transactions, 1 left out as already "
        "there\nkxcorvane-cli: a.qif: BetaCorp.qif: appended, 0 transactions, 1 left out as "
        "already there\n"},

@@ -3,6 +3,7 @@
 // on the line after the same text.
 
 #include "cli_process.h"
+#include "desktop_language.h"
 #include "folder_list.h"
 #include "frm_corvane.h"
 #include "plain_words.h"
@@ -39,15 +40,20 @@ QString Sentence(const std::string& words) {
 // whole on screen show nothing.
 QString Read(QString shown) { return shown.remove(QChar(0x2060)); }
 
-// Whether no line of the box can end inside a quoted text.
+// Whether no line of the box can end inside a quoted text: "...", „...“,
+// «...» or « ... ».
 bool QuotesUnbroken(const QString& shown) {
+  const QString opening = QStringLiteral("\"\u201E\u00AB");
+  const QString closing = QStringLiteral("\"\u201C\u00BB");
   QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
-  bool quoted = false;
+  qsizetype quote = -1; // which quote is open
   for (qsizetype at = 0; at < shown.size(); ++at) {
-    if (shown[at] == QLatin1Char('"'))
-      quoted = !quoted;
+    if (quote >= 0 && shown[at] == closing[quote])
+      quote = -1;
+    else if (quote < 0 && opening.contains(shown[at]))
+      quote = opening.indexOf(shown[at]);
     lines.setPosition(at + 1);
-    if (quoted && at + 1 < shown.size() && shown[at + 1] != QLatin1Char('"') &&
+    if (quote >= 0 && at + 1 < shown.size() && shown[at + 1] != closing[quote] &&
         lines.isAtBoundary() && lines.boundaryReasons() != QTextBoundaryFinder::NotAtBoundary)
       return false;
   }
@@ -339,6 +345,23 @@ TEST_F(MessagesTest, ARunThatFindsNothingToSortSaysSoInBothPrograms) {
     EXPECT_EQ(companion.err, "kxcorvane-cli: n.qif: warning: " + words + "\n");
   }
   EXPECT_EQ(FilesIn(out_), std::set<std::string>{"n.log"});
+}
+
+// The languages quote in their own marks, „...“ and «...», and the box
+// keeps those quotes whole too.
+TEST_F(MessagesTest, QuotedTextsStayWholeInEveryLanguage) {
+  const std::string input = root_ + "/n.qif";
+  WriteFile(input, "!Type:Bank\r\n^\r\n!type:invst\r\nD1/2'99\r\nYAcme Fund\r\n^\r\n");
+  for (const char* locale : {"de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+    SCOPED_TRACE(locale);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
+    const std::vector<ScriptedDesktop::Message> boxes =
+        WindowRun({locale, input, out_, "", "", MessageIcon::None, ""});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(Read(boxes[0].explanation).contains(QStringLiteral("!Type:Invst")));
+    EXPECT_TRUE(QuotesUnbroken(boxes[0].text)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(QuotesUnbroken(boxes[0].explanation)) << boxes[0].explanation.toStdString();
+  }
 }
 
 // Some programs start a UTF-8 file with a byte-order mark: it is no part of

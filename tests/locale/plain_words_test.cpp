@@ -236,6 +236,14 @@ TEST(PlainWordsTest, EachCauseIsToldAtEachStageWithWhatToDoNext) {
   }
 }
 
+// Where the PATH does not find the companion, the window names it by its
+// path, as a shell takes it.
+TEST(PlainWordsTest, TheWindowNamesTheCompanionAsTheTerminalFindsIt) {
+  const Told told = OverTheLines("/in", false);
+  EXPECT_TRUE(PlainWords::WindowExplanation(told.report, told.run, "/opt/kx build/cli/kxcorvane-cli")
+                  .endsWith(QStringLiteral("\n'/opt/kx build/cli/kxcorvane-cli' --no-limits --output-dir /in /in/a.qif")));
+}
+
 SecurityFileAccount File(Count number, std::string name, FileOutcome outcome) {
   SecurityFileAccount file;
   file.number = number;
@@ -276,6 +284,10 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
       {Account({File(1, "AcmeCorp.qif", FileOutcome::WrittenAnew),
                 File(2, "Beta.qif", FileOutcome::Appended)}),
        "a.qif: 2 security files written into /out"},
+      {Account({File(1, "AcmeCorp.qif", FileOutcome::WrittenAnew)}),
+       "a.qif: 1 security file written into /out"},
+      {Account({File(1, "AcmeCorp.qif", FileOutcome::NotWritten)}),
+       "a.qif: 0 of 1 security file written into /out; 1 not written: AcmeCorp.qif"},
       {Account({File(1, "AcmeCorp.qif", FileOutcome::WrittenAnew),
                 File(2, "Beta.qif", FileOutcome::NotWritten),
                 File(3, "Gamma.qif", FileOutcome::NotWritten),
@@ -288,7 +300,7 @@ TEST(PlainWordsTest, TheCompanionsLastLineSaysWhatTheRunDid) {
        "a.qif: 1 of 3 security files written into /out; 2 not written: Beta.qif, Gamma.qif"},
       {allThere, "a.qif: 0 security files written into /out; files that already held every "
                  "transaction and did not change: 2; 3 transactions already there left out"},
-      {withoutSecurity, "a.qif: 1 security files written into /out; investment transactions "
+      {withoutSecurity, "a.qif: 1 security file written into /out; investment transactions "
                         "that name no security and so are in no security file (no Y line: cash "
                         "moved in or out, interest, fees): 4"},
       {bankOnly, "nothing to sort in a.qif"},
@@ -307,7 +319,7 @@ TEST(PlainWordsTest, AFileNoteSaysWhyAFileWasNotWrittenOrIsHidden) {
                           ErrorKind::AccessDenied, {EACCES, Subject::Folder, "/out"})
                        .report;
   EXPECT_EQ(RunWords::FileNote(failed).toStdString(),
-            "Not written: The output folder /out is not writable, so the security file " + kAcme +
+            "Not written: the output folder /out is not writable, so the security file " + kAcme +
                 " cannot be written.");
   EXPECT_EQ(RunWords::FileNote(File(2, ".qif", FileOutcome::WrittenAnew)).toStdString(),
             ".qif begins with a dot, so file managers hide it unless told to show hidden files.");

@@ -5,6 +5,7 @@
 #include "qt_text.h"
 #include "run_fixture.h"
 #include "scripted_desktop.h"
+#include "securities_grid.h"
 #include "temp_dir.h"
 #include "translated_locales.h"
 
@@ -13,6 +14,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -185,35 +187,129 @@ TEST_F(WindowLanguageTest, EveryAccessKeyIsUniqueInEveryLanguage) {
   }
 }
 
-// A desktop's text size is kept: the captions are at its font's size, and
-// the window grows in proportion, as at a higher DPI, until they all fit,
-// in every language. Small print fits the layout as drawn.
-TEST_F(WindowLanguageTest, TheWindowGrowsWithTheDesktopsFontAndKeepsItsProportions) {
-  const QFont desktopFont = QApplication::font();
-  struct Case {
-    double pointSize;
-    const char* locale;
-  };
-  const Case cases[] = {{5, "en_US"}, {9, "en_US"}, {11, "de_DE"}, {16, "en_US"}, {16, "nl_NL"}};
-  int smallerWidth = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.pointSize) + " pt, " + c.locale);
-    QFont font = desktopFont;
-    font.setPointSizeF(c.pointSize);
-    QApplication::setFont(font);
-    const DesktopLanguage language{QLocale(QString::fromLatin1(c.locale))};
+// The boxes' buttons have access keys of their own in every language, the
+// desktop's Close among them as GNOME and GTK themes caption it.
+TEST_F(WindowLanguageTest, EveryBoxsAccessKeysAreUniqueWithTheThemesOwnButtons) {
+  WriteFile(dir.path() / "data" / "in.qif", Qif({"!Type:Invst", "D1/2'24", "YAcme Corp", "^"}));
+  for (const char* name : {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+    SCOPED_TRACE(name);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(name))};
     const auto window = NewWindow();
-    EXPECT_EQ(window->font().pointSizeF(), c.pointSize);
-    ExpectCaptionsFit(*window, {{"cmdRun", WindowText("&Stop")}, {"cmdViewLog", WindowText("View Log")}});
-    const ui::Twips twips(96, window->LayoutScale());
-    EXPECT_EQ(window->size(), QSize(twips.ToPixels(8700), twips.ToPixels(4980)));
-    if (c.pointSize == 5) {
-      EXPECT_EQ(window->size(), QSize(580, 332));
+    desktop.dialogAnswers.push_back(Q(dir.path() / "data" / "in.qif"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdRun")), Qt::LeftButton);
+    desktop.editorStarts = false;
+    desktop.questions.clear();
+    desktop.answers = {std::nullopt};
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdViewLog")), Qt::LeftButton);
+    ASSERT_EQ(desktop.questions.size(), 1u);
+    QStringList viewLog = desktop.questions[0].answers;
+    viewLog.back() = QCoreApplication::translate("QGnomeTheme", "&Close");
+    const QStringList alreadyThere = {WindowText("&Leave them out"), WindowText("&Append them all"),
+                                      WindowText("&End the run")};
+    for (const QStringList& box : {viewLog, alreadyThere}) {
+      QList<QChar> keys;
+      for (const QString& caption : box)
+        keys.append(AccessKey(caption));
+      for (qsizetype i = 0; i < keys.size(); ++i) {
+        EXPECT_FALSE(keys[i].isNull()) << box[i].toStdString();
+        EXPECT_EQ(keys.count(keys[i]), 1) << box.join(QStringLiteral(", ")).toStdString();
+      }
     }
-    EXPECT_GE(window->width(), smallerWidth);
-    smallerWidth = window->width();
+  }
+}
+
+// The controls a person sees, each of which must stand whole in the window.
+constexpr const char* kControls[] = {"cmdBrowseInput", "txtInputFile", "cmdExit", "cmdRun",
+                                     "StatusBar1", "Label3", "Dir1", "Drive1", "Label4",
+                                     "txtOutputPath", "Label1", "MSFlexGrid1", "Label2",
+                                     "cmdViewLog", "OptAppend"};
+
+// Every control stands inside the window, none over another, and every
+// caption fits its control.
+void ExpectWhole(const ui::frmCorvane& window) {
+  std::vector<std::pair<std::string, QRect>> places;
+  for (const char* name : kControls) {
+    const QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    const QRect place(control->mapTo(&window, QPoint()), control->size());
+    EXPECT_TRUE(window.rect().contains(place)) << name;
+    for (const auto& [other, otherPlace] : places)
+      EXPECT_FALSE(place.intersects(otherPlace)) << name << " over " << other;
+    places.emplace_back(name, place);
+  }
+  ExpectCaptionsFit(window, {{"cmdRun", WindowText("&Stop")}, {"cmdViewLog", WindowText("View Log")}});
+}
+
+// The window opens whole on the screen's area without its panels, its
+// captions at the desktop's font, every control whole and the grid's 14
+// rows shown: in every language, at the usual font and at 16 points, on a
+// large screen and on small laptop screens. Room it is given goes to the
+// grid.
+TEST_F(WindowLanguageTest, TheWindowOpensWholeOnEveryScreenInEveryLanguageAtEveryFont) {
+  const QFont desktopFont = QApplication::font();
+  const char* locales[] = {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"};
+  const double pointSizes[] = {desktopFont.pointSizeF(), 12, 16};
+  const QSize screens[] = {{1920, 1080}, {1366, 768}, {1280, 720}};
+  constexpr int kPanel = 32; // a desktop's top bar
+  for (const char* locale : locales) {
+    const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
+    for (const double pointSize : pointSizes) {
+      QFont font = desktopFont;
+      font.setPointSizeF(pointSize);
+      QApplication::setFont(font);
+      for (const QSize& screen : screens) {
+        SCOPED_TRACE(std::string(locale) + ", " + std::to_string(pointSize) + " pt, " +
+                     std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        const QRect available(0, kPanel, screen.width(), screen.height() - kPanel);
+        const auto window = NewWindow();
+        window->PlaceOnScreen(available);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->font().pointSizeF(), pointSize);
+        EXPECT_TRUE(available.contains(window->geometry()));
+        EXPECT_EQ(window->geometry().center().x(), available.center().x());
+        ExpectWhole(*window);
+        const auto* grid = window->findChild<ui::SecuritiesGrid*>(QStringLiteral("MSFlexGrid1"));
+        // The panels' counts, once a run shows them, take no room from the grid.
+        for (const Panel panel : kPanels)
+          window->CounterChanged(panel, 5000);
+        window->WaitingOnInput();
+        QCoreApplication::processEvents();
+        EXPECT_GE(grid->VisibleRows(), 14);
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+
+        const int rows = grid->VisibleRows();
+        window->resize(window->size() + QSize(100, 200));
+        QCoreApplication::processEvents();
+        EXPECT_GT(grid->VisibleRows(), rows);
+        ExpectWhole(*window);
+      }
+    }
   }
   QApplication::setFont(desktopFont);
+}
+
+// At the desktop's usual font the window opens as wide as drawn, and tall
+// enough for the grid's rows.
+TEST_F(WindowLanguageTest, AtTheUsualFontTheWindowOpensAsWideAsDrawn) {
+  const auto window = NewWindow();
+  window->PlaceOnScreen(QRect(0, 0, 1920, 1080));
+  EXPECT_EQ(window->width(), 580);
+  EXPECT_GE(window->height(), 332);
+}
+
+// A smaller window keeps every control whole; the grid and the folder list
+// show fewer rows and scroll.
+TEST_F(WindowLanguageTest, AWindowMadeSmallKeepsEveryControlWhole) {
+  for (const char* locale : {"en_US", "nl_NL"}) {
+    SCOPED_TRACE(locale);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
+    const auto window = NewWindow();
+    window->resize(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), window->minimumSize());
+    ExpectWhole(*window);
+    EXPECT_GE(window->findChild<ui::SecuritiesGrid*>(QStringLiteral("MSFlexGrid1"))->VisibleRows(), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EachLanguageTest, ::testing::ValuesIn(kTranslatedLocales));
@@ -256,6 +352,91 @@ TEST_F(WindowLanguageTest, AMessageBoxExplainsItselfInTheDesktopsLanguage) {
   }
 }
 
+// Every text with a count takes the singular or the plural by each
+// language's own rule: French says 0 and 1 in the singular, the others 1
+// alone.
+TEST_F(WindowLanguageTest, ACountTakesTheSingularOrThePluralByItsLanguagesRule) {
+  const char* written = "%1: %n security files written into %2";
+  struct Case {
+    const char* locale;
+    const char* zero;
+    const char* one;
+    const char* two;
+  };
+  const Case cases[] = {
+      {"en_US", "a: 0 security files written into b", "a: 1 security file written into b",
+       "a: 2 security files written into b"},
+      {"sw_KE", "a: 0 security files written into b", "a: 1 security file written into b",
+       "a: 2 security files written into b"},
+      {"de_DE", "a: 0 Wertpapierdateien in b geschrieben", "a: 1 Wertpapierdatei in b geschrieben",
+       "a: 2 Wertpapierdateien in b geschrieben"},
+      {"fr_FR", "a\u00a0: 0 fichier par titre écrit dans b", "a\u00a0: 1 fichier par titre écrit dans b",
+       "a\u00a0: 2 fichiers par titre écrits dans b"},
+      {"es_ES", "a: 0 archivos de valor escritos en b", "a: 1 archivo de valor escrito en b",
+       "a: 2 archivos de valor escritos en b"},
+      {"nl_NL", "a: 0 effectbestanden geschreven in b", "a: 1 effectbestand geschreven in b",
+       "a: 2 effectbestanden geschreven in b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const DesktopLanguage language{QLocale(QString::fromLatin1(c.locale))};
+    const auto said = [&](int n) {
+      return QCoreApplication::translate("PlainWords", written, nullptr, n).arg(QStringLiteral("a"), QStringLiteral("b"));
+    };
+    EXPECT_EQ(said(0), QString::fromUtf8(c.zero));
+    EXPECT_EQ(said(1), QString::fromUtf8(c.one));
+    EXPECT_EQ(said(2), QString::fromUtf8(c.two));
+  }
+}
+
+// Each text with a count has its singular and its plural in every language:
+// the two differ, and neither is the English.
+TEST_F(WindowLanguageTest, EveryCountedTextHasItsSingularAndPluralInEveryLanguage) {
+  const char* counted[] = {
+      "The same cause kept %n more security files from being written.",
+      "%n transactions already in %1 were left out.",
+      "%1: %n security files written into %2",
+      "%1: %2 of %n security files written into %3; %4 not written: %5",
+      "; %n transactions already there left out",
+      "Some of this run's transactions are already in the security files it appends to: "
+      "%n transactions in %1 (%2).",
+      "%n files",
+      "%n transactions are already in the security files they are appended to (%1), and are "
+      "appended again; --skip-duplicates leaves them out",
+  };
+  // The way back's words speak in a context of their own.
+  const char* takeBackCounted[] = {
+      "%n security files in %1 hold transactions that this export does not have, %2 in all; %3 "
+      "holds %4 of them.",
+      "%1 and %n more files go back to how they were before it.",
+      "%n files it created are removed.",
+      "%n files changed since the run are left alone.",
+      "The run of %1 at %2 was taken back: %n files are as before it.",
+      "%n files were left alone: %1.",
+      "%1: the run of %2 at %3 taken back, %n files as before it",
+      "%1: written anew, %n transactions",
+      "%1: replaced, holding %n transactions this export does not have",
+      "%1: appended, %n transactions",
+  };
+  for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+    const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
+    for (const char* text : counted) {
+      SCOPED_TRACE(std::string(locale) + ": " + text);
+      const QString one = QCoreApplication::translate("PlainWords", text, nullptr, 1);
+      const QString two = QCoreApplication::translate("PlainWords", text, nullptr, 2);
+      EXPECT_NE(one, two);
+      if (std::string_view(locale) != "en_US") {
+        EXPECT_NE(two, QString::fromUtf8(text).replace(QStringLiteral("%n"), QStringLiteral("2")));
+      }
+    }
+    for (const char* text : takeBackCounted) {
+      SCOPED_TRACE(std::string(locale) + ": " + text);
+      EXPECT_NE(QCoreApplication::translate("TakeBackWords", text, nullptr, 1),
+                QCoreApplication::translate("TakeBackWords", text, nullptr, 2));
+    }
+  }
+}
+
 // The status panels count in the desktop's language; the log keeps its own
 // words.
 TEST_F(WindowLanguageTest, ThePanelsSpeakTheDesktopsLanguage) {
@@ -268,7 +449,7 @@ TEST_F(WindowLanguageTest, ThePanelsSpeakTheDesktopsLanguage) {
   QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdBrowseInput")), Qt::LeftButton);
   QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdRun")), Qt::LeftButton);
   const std::pair<const char*, const char*> panels[] = {
-      {"Lines", "Zeilen: 7"}, {"Trans", "Buch.: 2"}, {"SecPay", "Wertp.: 2"},
+      {"Lines", "Zeilen: 7"}, {"Trans", "Buchungen: 2"}, {"SecPay", "Wertpapiere: 2"},
       {"Sorted", "QIF-Dateien: 2"}};
   for (const auto& [key, text] : panels)
     EXPECT_EQ(window->findChild<QLabel*>(QString::fromLatin1(key))->text(), QString::fromUtf8(text));

@@ -135,30 +135,19 @@ TEST_F(WindowTest, StartsWithTheFolderItWasStartedInAndBlankProgress) {
     EXPECT_EQ(Grid()->CellText(row, 0) + Grid()->CellText(row, 1), QString()) << row;
 }
 
-// At 96 DPI a pixel is 15 twips; the layout grows as a whole until the
-// captions fit at the desktop's font.
-TEST_F(WindowTest, PlacesEveryControlAtItsTwipsOnAFixedSizeWindow) {
-  const ui::Twips twips(96, window.LayoutScale());
-  EXPECT_EQ(window.size(), QSize(twips.ToPixels(8700), twips.ToPixels(4980)));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+// The window can be resized and maximised; the grid's columns share its
+// width.
+TEST_F(WindowTest, CanBeResizedAndMaximisedAndTheGridsColumnsShareItsWidth) {
+  EXPECT_LT(window.minimumSize().width(), window.maximumSize().width());
+  EXPECT_LT(window.minimumSize().height(), window.maximumSize().height());
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-  const std::pair<const char*, QRect> places[] = {
-      {"cmdBrowseInput", {120, 60, 1095, 375}},  {"txtInputFile", {1260, 120, 6135, 315}},
-      {"cmdExit", {7500, 60, 1095, 375}},        {"cmdRun", {7500, 480, 1095, 375}},
-      {"StatusBar1", {0, 4650, 8700, 330}},      {"Label3", {180, 1200, 1695, 255}},
-      {"Dir1", {5460, 1440, 3135, 2790}},        {"Drive1", {5460, 4260, 3135, 315}},
-      {"Label4", {5580, 1200, 1815, 255}},       {"txtOutputPath", {1260, 540, 6135, 315}},
-      {"Label1", {120, 600, 1035, 255}},         {"MSFlexGrid1", {60, 1440, 5300, 3195}},
-      {"Label2", {2700, 1200, 1815, 255}},       {"cmdViewLog", {7500, 900, 1095, 375}},
-      {"OptAppend", {2700, 900, 2415, 255}},
-  };
-  for (const auto& [name, place] : places)
-    EXPECT_EQ(Find<QWidget>(name)->geometry(),
-              twips.ToPixels(place.x(), place.y(), place.width(), place.height()))
-        << name;
-  EXPECT_EQ(Grid()->columnWidth(0), twips.ToPixels(2500));
-  EXPECT_EQ(Grid()->columnWidth(1), twips.ToPixels(2500));
+  const int rows = Grid()->VisibleRows();
+  window.showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_GT(Grid()->VisibleRows(), rows);
+  EXPECT_LE(std::abs(Grid()->columnWidth(0) - Grid()->columnWidth(1)), 1);
+  EXPECT_GE(Grid()->columnWidth(0) + Grid()->columnWidth(1), Grid()->viewport()->width() - 1);
 }
 
 TEST_F(WindowTest, TabsThroughTheControlsInTheirOrder) {
@@ -449,7 +438,7 @@ TEST_F(WindowRunTest, WithoutATextEditorViewLogOffersTheFolderOrThePath) {
   Click("cmdRun");
   desktop.editorStarts = false;
   const QString log = Q(data / "in.log");
-  const QStringList both = {QStringLiteral("Open &Folder"), QStringLiteral("&Copy Path")};
+  const QStringList both = {QStringLiteral("Open &Folder"), QStringLiteral("Copy &Path")};
   struct Case {
     const char* what;
     bool fileManagerStarts;
@@ -484,6 +473,12 @@ TEST_F(WindowRunTest, WithoutATextEditorViewLogOffersTheFolderOrThePath) {
       EXPECT_EQ(question.cancel, question.answers.size() - 1) << "Esc closes";
       EXPECT_TRUE(question.message.text.contains(log)) << box;
       EXPECT_EQ(question.message.title, QStringLiteral("KXCorvane")) << box;
+      // The advice names only the ways the box offers.
+      const QString advice = question.message.explanation;
+      EXPECT_EQ(advice.contains(QStringLiteral("file manager")), question.answers.contains(both[0])) << box;
+      EXPECT_EQ(advice.contains(QStringLiteral("copy the log's path"), Qt::CaseInsensitive),
+                question.answers.contains(both[1]))
+          << box;
     }
     EXPECT_TRUE(desktop.questions[0].message.text.startsWith(QStringLiteral("No text editor")));
     EXPECT_EQ(desktop.openedFolders, c.opened);
@@ -557,7 +552,7 @@ TEST_F(WindowRunTest, AFolderThatTakesNoNewFileIsToldOnceAndEveryRowSaysSo) {
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);
     EXPECT_TRUE(Grid()->CellData(row, 1, Qt::ToolTipRole).toString().startsWith(
-        QStringLiteral("Not written: The output folder ")));
+        QStringLiteral("Not written: the output folder ")));
     EXPECT_EQ(Grid()->CellData(row, 1, Qt::AccessibleDescriptionRole),
               Grid()->CellData(row, 1, Qt::ToolTipRole));
     EXPECT_FALSE(Grid()->CellData(row, 1, Qt::DecorationRole).isNull());
@@ -653,7 +648,7 @@ TEST_F(WindowRunTest, WritingAnewOverGatheredTransactionsAsksFirst) {
     ASSERT_GE(desktop.questions.size(), 1u);
     const ui::BoxQuestion& question = desktop.questions[0];
     EXPECT_EQ(question.message.text,
-              Q("1 security files in " + data.string() + " hold transactions that this export "
+              Q("1 security file in " + data.string() + " holds transactions that this export "
                 "does not have, 1 in all; Fund1.qif holds 1 of them."));
     EXPECT_TRUE(question.message.explanation.contains(QStringLiteral("Undo Last Run")));
     EXPECT_EQ(question.answers, QStringList({QStringLiteral("&Append instead"),
@@ -695,7 +690,7 @@ TEST_F(WindowRunTest, UndoLastRunTakesTheRunBackAfterAsking) {
   const QString question = desktop.questions[0].message.text;
   EXPECT_TRUE(question.startsWith(QStringLiteral("Take back the run of "))) << question.toStdString();
   EXPECT_TRUE(question.endsWith(QStringLiteral(
-      " over in.qif? Fund1.qif goes back to how it was before it. 1 files it created are removed.")))
+      " over in.qif? Fund1.qif goes back to how it was before it. 1 file it created is removed.")))
       << question.toStdString();
   EXPECT_NE(ReadFile(data / "Fund1.qif"), before);
 

@@ -1,3 +1,5 @@
+#include "desktop_language.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
   // temporary folder as the test that checks the files afterwards.
   GTEST_FLAG_SET(death_test_style, "fast");
   QApplication application(argc, argv);
+  // English, with its singular and plural, as the programs speak it where
+  // the desktop's language is not translated.
+  const corvane::DesktopLanguage english{QLocale(QStringLiteral("en_US"))};
   // What the windows under test remember goes to a folder of the tests'
   // own, never into the user's settings.
   const QTemporaryDir settings;

@@ -165,6 +165,7 @@ TEST_F(WindowAccessTest, TheGridsColumnsAreReadAsTheirHeadingsAndItsCellsAsTheir
 // A name longer than its cell shows cut short; its tooltip and a screen
 // reader give it whole. A cell that shows its whole text has no tooltip.
 TEST_F(WindowAccessTest, ALongNameReadsWholeInItsTooltipAndToAScreenReader) {
+  window->resize(800, window->height()); // room for the file name's whole column
   const QString name = QStringLiteral("Northgate Municipal Income Trust Fund, Class A Shares");
   UseInput(Qif({"!Type:Invst", "D1/2'24", "NBuy", "Y" + name.toStdString(), "Q10", "^"}));
   Run();
@@ -254,6 +255,21 @@ TEST_F(WindowAccessTest, AltATicksAndClearsAppend) {
   QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
   ASSERT_TRUE(toggled.wait(10000));
   EXPECT_FALSE(append->isChecked());
+}
+
+// A run disables About/View Log; when it had the focus, the focus goes to
+// Run, never on to Append, where a Space would tick it.
+TEST_F(WindowAccessTest, AfterARunStartedFromAnotherButtonTheFocusIsOnRun) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  UseInput(Qif({"!Type:Invst", "D1/2'24", "YAcme Corp", "^"}));
+  QSignalSpy ran{Find<QPushButton>("cmdRun"), &QPushButton::clicked};
+  for (const char* from : {"cmdViewLog", "cmdExit", "cmdViewLog"}) {
+    Find(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(ran.wait(10000)) << from;
+    EXPECT_EQ(FocusName(), QStringLiteral("cmdRun")) << from;
+  }
+  EXPECT_FALSE(Find<QCheckBox>("OptAppend")->isChecked());
 }
 
 TEST_F(WindowAccessTest, TheArrowKeysMoveInsideTheGrid) {
