@@ -13,9 +13,9 @@ namespace corvane::locale {
 /// The plain words about what a run did, or is about to do, made from its
 /// account and the engine's reports alone: the grid's notes on its files,
 /// the question about records already there, and the companion's lines
-/// about the run. They share the plain words' translations.
+/// about the run.
 class RunWords {
-  Q_DECLARE_TR_FUNCTIONS(PlainWords)
+  Q_DECLARE_TR_FUNCTIONS(RunWords)
 
 public:
   /// Why a security's file is marked in the grid, as a sentence; "" for a

@@ -447,38 +447,6 @@
         <translation>Es wurde nichts geschrieben. Starten Sie den Lauf erneut.</translation>
     </message>
     <message>
-        <source>Not written: the output stage ended before this security.</source>
-        <translation>Nicht geschrieben, denn die Ausgabe endete vor diesem Wertpapier.</translation>
-    </message>
-    <message>
-        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
-        <translation>%1 beginnt mit einem Punkt, daher zeigt die Dateiverwaltung die Datei nur, wenn versteckte Dateien angezeigt werden.</translation>
-    </message>
-    <message>
-        <source>(no input)</source>
-        <translation>(keine Eingabedatei)</translation>
-    </message>
-    <message>
-        <source>%1: files not opened</source>
-        <translation>%1: Dateien nicht geöffnet</translation>
-    </message>
-    <message>
-        <source>%1: stopped after line %2</source>
-        <translation>%1: nach Zeile %2 angehalten</translation>
-    </message>
-    <message>
-        <source>%1: ended with an error; no security file was written</source>
-        <translation>%1: mit einem Fehler beendet; es wurde keine Wertpapierdatei geschrieben</translation>
-    </message>
-    <message>
-        <source>nothing to sort in %1</source>
-        <translation>nichts zu sortieren in %1</translation>
-    </message>
-    <message>
-        <source>security %1</source>
-        <translation>Wertpapier %1</translation>
-    </message>
-    <message>
         <source>another run is writing into the output folder %1</source>
         <translation>ein anderer Lauf schreibt in den Ausgabeordner %1</translation>
     </message>
@@ -495,30 +463,6 @@
         <translation>Es wurde nichts geschrieben. Starten Sie den Lauf erneut, sobald jener Lauf beendet ist, oder geben Sie mit --output-dir einen anderen Ausgabeordner an.</translation>
     </message>
     <message>
-        <source>%1: ended before writing, as asked; no security file was written</source>
-        <translation>%1: wie gewünscht vor dem Schreiben beendet; es wurde keine Wertpapierdatei geschrieben</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3</source>
-        <translation>%1: %2 von %3</translation>
-    </message>
-    <message>
-        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
-        <translation>Wahrscheinlich hat sie ein früherer Lauf dieses Exports angehängt, oder eines Exports, der sich mit ihm überschneidet. Lassen Sie sie weg, damit jede Buchung nur einmal vorkommt. Hängen Sie alle nur an, wenn es neue Buchungen sind, die gleich aussehen: etwa derselbe Kauf in zwei Konten.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
-        <source>waiting for another run to finish writing into %1</source>
-        <translation>wartet, bis ein anderer Lauf das Schreiben in %1 beendet hat</translation>
-    </message>
-    <message>
-        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
-        <translation>wartet, bis ein anderer Lauf, %1 (Prozess %2), das Schreiben in %3 beendet hat</translation>
-    </message>
-    <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>die Eingabedatei %1 ist keine Textdatei: Wählen Sie den QIF-Export selbst</translation>
     </message>
@@ -528,59 +472,6 @@
             <numerusform>Aus demselben Grund wurde eine weitere Wertpapierdatei nicht geschrieben.</numerusform>
             <numerusform>Aus demselben Grund wurden %n weitere Wertpapierdateien nicht geschrieben.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transactions already in %1 were left out.</source>
-        <translation>
-            <numerusform>Eine Buchung, die schon in %1 stand, wurde ausgelassen.</numerusform>
-            <numerusform>%n Buchungen, die schon in %1 standen, wurden ausgelassen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n security files written into %2</source>
-        <translation>
-            <numerusform>%1: %n Wertpapierdatei in %2 geschrieben</numerusform>
-            <numerusform>%1: %n Wertpapierdateien in %2 geschrieben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
-        <translation>
-            <numerusform>%1: %2 von %n Wertpapierdatei in %3 geschrieben; %4 nicht geschrieben: %5</numerusform>
-            <numerusform>%1: %2 von %n Wertpapierdateien in %3 geschrieben; %4 nicht geschrieben: %5</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n transactions already there left out</source>
-        <translation>
-            <numerusform>; %n schon vorhandene Buchung ausgelassen</numerusform>
-            <numerusform>; %n schon vorhandene Buchungen ausgelassen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
-        <translation>
-            <numerusform>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %n Buchung in %1 (%2).</numerusform>
-            <numerusform>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %n Buchungen in %1 (%2).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n Datei</numerusform>
-            <numerusform>%n Dateien</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>
-            <numerusform>%n Buchung steht schon in den Wertpapierdateien, an die sie angehängt wird (%1), und wird erneut angehängt; --skip-duplicates lässt sie aus</numerusform>
-            <numerusform>%n Buchungen stehen schon in den Wertpapierdateien, an die sie angehängt werden (%1), und werden erneut angehängt; --skip-duplicates lässt sie aus</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not written: %1.</source>
-        <translation>Nicht geschrieben, denn %1.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
@@ -610,13 +501,77 @@
         <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
         <translation>Ein Export schließt jede Buchung mit einer Zeile &quot;^&quot; ab. Die Buchungen wurden sortiert, die letzte so, wie sie dasteht; wurde die Datei abgeschnitten, exportieren Sie sie erneut und sortieren Sie die neue Datei.</translation>
     </message>
+</context>
+<context>
+    <name>RunWords</name>
     <message>
         <source>Every transaction of this security was already in %1, which was left as it was.</source>
         <translation>Jede Buchung dieses Wertpapiers stand schon in %1; die Datei blieb unverändert.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Eine Buchung, die schon in %1 stand, wurde ausgelassen.</numerusform>
+            <numerusform>%n Buchungen, die schon in %1 standen, wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Nicht geschrieben, denn %1.</translation>
+    </message>
+    <message>
+        <source>Not written: the output stage ended before this security.</source>
+        <translation>Nicht geschrieben, denn die Ausgabe endete vor diesem Wertpapier.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
+        <translation>%1 beginnt mit einem Punkt, daher zeigt die Dateiverwaltung die Datei nur, wenn versteckte Dateien angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>(no input)</source>
+        <translation>(keine Eingabedatei)</translation>
+    </message>
+    <message>
+        <source>%1: files not opened</source>
+        <translation>%1: Dateien nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>%1: stopped after line %2</source>
+        <translation>%1: nach Zeile %2 angehalten</translation>
+    </message>
+    <message>
+        <source>%1: ended with an error; no security file was written</source>
+        <translation>%1: mit einem Fehler beendet; es wurde keine Wertpapierdatei geschrieben</translation>
+    </message>
+    <message>
+        <source>nothing to sort in %1</source>
+        <translation>nichts zu sortieren in %1</translation>
+    </message>
     <message>
         <source>%1: a dry run; nothing was written</source>
         <translation>%1: ein Probelauf; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: ended before writing, as asked; no security file was written</source>
+        <translation>%1: wie gewünscht vor dem Schreiben beendet; es wurde keine Wertpapierdatei geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n Wertpapierdatei in %2 geschrieben</numerusform>
+            <numerusform>%1: %n Wertpapierdateien in %2 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>security %1</source>
+        <translation>Wertpapier %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 von %n Wertpapierdatei in %3 geschrieben; %4 nicht geschrieben: %5</numerusform>
+            <numerusform>%1: %2 von %n Wertpapierdateien in %3 geschrieben; %4 nicht geschrieben: %5</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; files that already held every transaction and did not change: %n</source>
@@ -626,11 +581,63 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n schon vorhandene Buchung ausgelassen</numerusform>
+            <numerusform>; %n schon vorhandene Buchungen ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
         <translation>
             <numerusform>Wertpapierbuchungen ohne Wertpapier, die daher in keiner Wertpapierdatei stehen (keine Y-Zeile: Ein- und Auszahlungen, Zinsen, Gebühren): %n</numerusform>
             <numerusform>Wertpapierbuchungen ohne Wertpapier, die daher in keiner Wertpapierdatei stehen (keine Y-Zeile: Ein- und Auszahlungen, Zinsen, Gebühren): %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 von %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %n Buchung in %1 (%2).</numerusform>
+            <numerusform>Einige Buchungen dieses Laufs stehen schon in den Wertpapierdateien, an die er anhängt: %n Buchungen in %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
+        <translation>Wahrscheinlich hat sie ein früherer Lauf dieses Exports angehängt, oder eines Exports, der sich mit ihm überschneidet. Lassen Sie sie weg, damit jede Buchung nur einmal vorkommt. Hängen Sie alle nur an, wenn es neue Buchungen sind, die gleich aussehen: etwa derselbe Kauf in zwei Konten.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>Warnung: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n Buchung steht schon in den Wertpapierdateien, an die sie angehängt wird (%1), und wird erneut angehängt; --skip-duplicates lässt sie aus</numerusform>
+            <numerusform>%n Buchungen stehen schon in den Wertpapierdateien, an die sie angehängt werden (%1), und werden erneut angehängt; --skip-duplicates lässt sie aus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>waiting for another run to finish writing into %1</source>
+        <translation>wartet, bis ein anderer Lauf das Schreiben in %1 beendet hat</translation>
+    </message>
+    <message>
+        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
+        <translation>wartet, bis ein anderer Lauf, %1 (Prozess %2), das Schreiben in %3 beendet hat</translation>
     </message>
 </context>
 <context>

@@ -447,38 +447,6 @@
         <translation>No se ha escrito nada. Vuelva a ejecutarlo.</translation>
     </message>
     <message>
-        <source>Not written: the output stage ended before this security.</source>
-        <translation>No se ha escrito: la escritura de archivos terminó antes de este valor.</translation>
-    </message>
-    <message>
-        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
-        <translation>%1 empieza por un punto, así que los gestores de archivos lo ocultan salvo que se muestren los archivos ocultos.</translation>
-    </message>
-    <message>
-        <source>(no input)</source>
-        <translation>(sin archivo de entrada)</translation>
-    </message>
-    <message>
-        <source>%1: files not opened</source>
-        <translation>%1: archivos no abiertos</translation>
-    </message>
-    <message>
-        <source>%1: stopped after line %2</source>
-        <translation>%1: detenido tras la línea %2</translation>
-    </message>
-    <message>
-        <source>%1: ended with an error; no security file was written</source>
-        <translation>%1: terminado con un error; no se ha escrito ningún archivo de valor</translation>
-    </message>
-    <message>
-        <source>nothing to sort in %1</source>
-        <translation>nada que ordenar en %1</translation>
-    </message>
-    <message>
-        <source>security %1</source>
-        <translation>valor %1</translation>
-    </message>
-    <message>
         <source>another run is writing into the output folder %1</source>
         <translation>otra ordenación está escribiendo en la carpeta de salida %1</translation>
     </message>
@@ -495,30 +463,6 @@
         <translation>No se ha escrito nada. Vuelva a ejecutarlo cuando esa ordenación haya terminado, o indique otra carpeta de salida con --output-dir.</translation>
     </message>
     <message>
-        <source>%1: ended before writing, as asked; no security file was written</source>
-        <translation>%1: terminado antes de escribir, como se pidió; no se ha escrito ningún archivo de valor</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3</source>
-        <translation>%1: %2 de %3</translation>
-    </message>
-    <message>
-        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
-        <translation>Lo más probable es que las añadiera una ordenación anterior de esta exportación, o de otra que se solape con ella. Omítalas para conservar cada transacción una sola vez. Añádalas todas solo si son transacciones nuevas que se parecen: la misma compra hecha en dos cuentas, por ejemplo.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>y %1 más</translation>
-    </message>
-    <message>
-        <source>waiting for another run to finish writing into %1</source>
-        <translation>esperando a que otra ordenación termine de escribir en %1</translation>
-    </message>
-    <message>
-        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
-        <translation>esperando a que otra ordenación, %1 (proceso %2), termine de escribir en %3</translation>
-    </message>
-    <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>el archivo de entrada %1 no es un archivo de texto: elija la propia exportación QIF</translation>
     </message>
@@ -528,59 +472,6 @@
             <numerusform>La misma causa impidió escribir otro archivo de valor.</numerusform>
             <numerusform>La misma causa impidió escribir otros %n archivos de valor.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transactions already in %1 were left out.</source>
-        <translation>
-            <numerusform>Se omitió una transacción que ya estaba en %1.</numerusform>
-            <numerusform>Se omitieron %n transacciones que ya estaban en %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n security files written into %2</source>
-        <translation>
-            <numerusform>%1: %n archivo de valor escrito en %2</numerusform>
-            <numerusform>%1: %n archivos de valor escritos en %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
-        <translation>
-            <numerusform>%1: %2 de %n archivo de valor escrito en %3; %4 sin escribir: %5</numerusform>
-            <numerusform>%1: %2 de %n archivos de valor escritos en %3; %4 sin escribir: %5</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n transactions already there left out</source>
-        <translation>
-            <numerusform>; %n transacción ya presente omitida</numerusform>
-            <numerusform>; %n transacciones ya presentes omitidas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
-        <translation>
-            <numerusform>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %n transacción en %1 (%2).</numerusform>
-            <numerusform>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %n transacciones en %1 (%2).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n archivo</numerusform>
-            <numerusform>%n archivos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>
-            <numerusform>%n transacción ya está en los archivos de valor a los que se añade (%1), y se añade de nuevo; --skip-duplicates la omite</numerusform>
-            <numerusform>%n transacciones ya están en los archivos de valor a los que se añaden (%1), y se añaden de nuevo; --skip-duplicates las omite</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not written: %1.</source>
-        <translation>No se ha escrito: %1.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
@@ -610,13 +501,77 @@
         <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
         <translation>Una exportación cierra cada transacción con una línea &quot;^&quot;. Las transacciones se han ordenado, la última tal como está; si el archivo se cortó, expórtelo de nuevo y ordene el archivo nuevo.</translation>
     </message>
+</context>
+<context>
+    <name>RunWords</name>
     <message>
         <source>Every transaction of this security was already in %1, which was left as it was.</source>
         <translation>Cada transacción de este valor ya estaba en %1, que se ha dejado como estaba.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Se omitió una transacción que ya estaba en %1.</numerusform>
+            <numerusform>Se omitieron %n transacciones que ya estaban en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>No se ha escrito: %1.</translation>
+    </message>
+    <message>
+        <source>Not written: the output stage ended before this security.</source>
+        <translation>No se ha escrito: la escritura de archivos terminó antes de este valor.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
+        <translation>%1 empieza por un punto, así que los gestores de archivos lo ocultan salvo que se muestren los archivos ocultos.</translation>
+    </message>
+    <message>
+        <source>(no input)</source>
+        <translation>(sin archivo de entrada)</translation>
+    </message>
+    <message>
+        <source>%1: files not opened</source>
+        <translation>%1: archivos no abiertos</translation>
+    </message>
+    <message>
+        <source>%1: stopped after line %2</source>
+        <translation>%1: detenido tras la línea %2</translation>
+    </message>
+    <message>
+        <source>%1: ended with an error; no security file was written</source>
+        <translation>%1: terminado con un error; no se ha escrito ningún archivo de valor</translation>
+    </message>
+    <message>
+        <source>nothing to sort in %1</source>
+        <translation>nada que ordenar en %1</translation>
+    </message>
     <message>
         <source>%1: a dry run; nothing was written</source>
         <translation>%1: un ensayo; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>%1: ended before writing, as asked; no security file was written</source>
+        <translation>%1: terminado antes de escribir, como se pidió; no se ha escrito ningún archivo de valor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n archivo de valor escrito en %2</numerusform>
+            <numerusform>%1: %n archivos de valor escritos en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>security %1</source>
+        <translation>valor %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 de %n archivo de valor escrito en %3; %4 sin escribir: %5</numerusform>
+            <numerusform>%1: %2 de %n archivos de valor escritos en %3; %4 sin escribir: %5</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; files that already held every transaction and did not change: %n</source>
@@ -626,11 +581,63 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n transacción ya presente omitida</numerusform>
+            <numerusform>; %n transacciones ya presentes omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
         <translation>
             <numerusform>transacciones de inversión que no nombran ningún valor y por eso no están en ningún archivo de valor (sin línea Y: entradas y salidas de efectivo, intereses, comisiones): %n</numerusform>
             <numerusform>transacciones de inversión que no nombran ningún valor y por eso no están en ningún archivo de valor (sin línea Y: entradas y salidas de efectivo, intereses, comisiones): %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 de %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %n transacción en %1 (%2).</numerusform>
+            <numerusform>Algunas transacciones de esta ordenación ya están en los archivos de valor a los que añade: %n transacciones en %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
+        <translation>Lo más probable es que las añadiera una ordenación anterior de esta exportación, o de otra que se solape con ella. Omítalas para conservar cada transacción una sola vez. Añádalas todas solo si son transacciones nuevas que se parecen: la misma compra hecha en dos cuentas, por ejemplo.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>aviso: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n transacción ya está en los archivos de valor a los que se añade (%1), y se añade de nuevo; --skip-duplicates la omite</numerusform>
+            <numerusform>%n transacciones ya están en los archivos de valor a los que se añaden (%1), y se añaden de nuevo; --skip-duplicates las omite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>waiting for another run to finish writing into %1</source>
+        <translation>esperando a que otra ordenación termine de escribir en %1</translation>
+    </message>
+    <message>
+        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
+        <translation>esperando a que otra ordenación, %1 (proceso %2), termine de escribir en %3</translation>
     </message>
 </context>
 <context>

@@ -447,38 +447,6 @@
         <translation>Rien n&apos;a été écrit. Relancez le tri.</translation>
     </message>
     <message>
-        <source>Not written: the output stage ended before this security.</source>
-        <translation>Fichier non écrit&#xa0;: l&apos;écriture des fichiers s&apos;est arrêtée avant ce titre.</translation>
-    </message>
-    <message>
-        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
-        <translation>%1 commence par un point&#xa0;: les gestionnaires de fichiers le cachent, sauf si l&apos;on affiche les fichiers cachés.</translation>
-    </message>
-    <message>
-        <source>(no input)</source>
-        <translation>(aucun fichier d&apos;entrée)</translation>
-    </message>
-    <message>
-        <source>%1: files not opened</source>
-        <translation>%1&#xa0;: fichiers non ouverts</translation>
-    </message>
-    <message>
-        <source>%1: stopped after line %2</source>
-        <translation>%1&#xa0;: arrêté après la ligne %2</translation>
-    </message>
-    <message>
-        <source>%1: ended with an error; no security file was written</source>
-        <translation>%1&#xa0;: terminé par une erreur&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
-    </message>
-    <message>
-        <source>nothing to sort in %1</source>
-        <translation>rien à trier dans %1</translation>
-    </message>
-    <message>
-        <source>security %1</source>
-        <translation>titre %1</translation>
-    </message>
-    <message>
         <source>another run is writing into the output folder %1</source>
         <translation>un autre tri écrit dans le dossier de sortie %1</translation>
     </message>
@@ -495,30 +463,6 @@
         <translation>Rien n&apos;a été écrit. Relancez le tri une fois l&apos;autre terminé, ou indiquez un autre dossier de sortie avec --output-dir.</translation>
     </message>
     <message>
-        <source>%1: ended before writing, as asked; no security file was written</source>
-        <translation>%1&#xa0;: arrêté avant l&apos;écriture, comme demandé&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3</source>
-        <translation>%1&#xa0;: %2 sur %3</translation>
-    </message>
-    <message>
-        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
-        <translation>Elles ont sans doute été ajoutées par un tri précédent de cet export, ou d&apos;un export qui le recoupe. Omettez-les pour garder chaque opération une seule fois. Ajoutez-les toutes seulement s&apos;il s&apos;agit de nouvelles opérations qui se ressemblent&#xa0;: le même achat fait dans deux comptes, par exemple.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>et %1 autres</translation>
-    </message>
-    <message>
-        <source>waiting for another run to finish writing into %1</source>
-        <translation>attend qu&apos;un autre tri ait fini d&apos;écrire dans %1</translation>
-    </message>
-    <message>
-        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
-        <translation>attend qu&apos;un autre tri, %1 (processus %2), ait fini d&apos;écrire dans %3</translation>
-    </message>
-    <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>le fichier d&apos;entrée %1 n&apos;est pas un fichier texte&#xa0;: choisissez l&apos;export QIF lui-même</translation>
     </message>
@@ -528,59 +472,6 @@
             <numerusform>La même cause a empêché l&apos;écriture d&apos;un autre fichier par titre.</numerusform>
             <numerusform>La même cause a empêché l&apos;écriture de %n autres fichiers par titre.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transactions already in %1 were left out.</source>
-        <translation>
-            <numerusform>Une opération déjà présente dans %1 a été omise.</numerusform>
-            <numerusform>%n opérations déjà présentes dans %1 ont été omises.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n security files written into %2</source>
-        <translation>
-            <numerusform>%1&#xa0;: %n fichier par titre écrit dans %2</numerusform>
-            <numerusform>%1&#xa0;: %n fichiers par titre écrits dans %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
-        <translation>
-            <numerusform>%1&#xa0;: fichier par titre écrit dans %3&#xa0;: %2 sur %n&#xa0;; non écrit (%4)&#xa0;: %5</numerusform>
-            <numerusform>%1&#xa0;: fichiers par titre écrits dans %3&#xa0;: %2 sur %n&#xa0;; non écrits (%4)&#xa0;: %5</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n transactions already there left out</source>
-        <translation>
-            <numerusform>&#xa0;; %n opération déjà présente omise</numerusform>
-            <numerusform>&#xa0;; %n opérations déjà présentes omises</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
-        <translation>
-            <numerusform>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %n opération dans %1 (%2).</numerusform>
-            <numerusform>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %n opérations dans %1 (%2).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n fichier</numerusform>
-            <numerusform>%n fichiers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>
-            <numerusform>%n opération figure déjà dans les fichiers par titre auxquels elle est ajoutée (%1), et est ajoutée de nouveau&#xa0;; --skip-duplicates l&apos;omet</numerusform>
-            <numerusform>%n opérations figurent déjà dans les fichiers par titre auxquels elles sont ajoutées (%1), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not written: %1.</source>
-        <translation>Fichier non écrit&#xa0;: %1.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
@@ -610,13 +501,77 @@
         <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
         <translation>Un export termine chaque opération par une ligne &quot;^&quot;. Les opérations ont été triées, la dernière telle quelle&#xa0;; si le fichier a été tronqué, exportez-le de nouveau et triez le nouveau fichier.</translation>
     </message>
+</context>
+<context>
+    <name>RunWords</name>
     <message>
         <source>Every transaction of this security was already in %1, which was left as it was.</source>
         <translation>Chaque opération de ce titre figurait déjà dans %1, qui est resté tel quel.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Une opération déjà présente dans %1 a été omise.</numerusform>
+            <numerusform>%n opérations déjà présentes dans %1 ont été omises.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Fichier non écrit&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Not written: the output stage ended before this security.</source>
+        <translation>Fichier non écrit&#xa0;: l&apos;écriture des fichiers s&apos;est arrêtée avant ce titre.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
+        <translation>%1 commence par un point&#xa0;: les gestionnaires de fichiers le cachent, sauf si l&apos;on affiche les fichiers cachés.</translation>
+    </message>
+    <message>
+        <source>(no input)</source>
+        <translation>(aucun fichier d&apos;entrée)</translation>
+    </message>
+    <message>
+        <source>%1: files not opened</source>
+        <translation>%1&#xa0;: fichiers non ouverts</translation>
+    </message>
+    <message>
+        <source>%1: stopped after line %2</source>
+        <translation>%1&#xa0;: arrêté après la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1: ended with an error; no security file was written</source>
+        <translation>%1&#xa0;: terminé par une erreur&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>nothing to sort in %1</source>
+        <translation>rien à trier dans %1</translation>
+    </message>
     <message>
         <source>%1: a dry run; nothing was written</source>
         <translation>%1&#xa0;: essai à blanc&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1: ended before writing, as asked; no security file was written</source>
+        <translation>%1&#xa0;: arrêté avant l&apos;écriture, comme demandé&#xa0;; aucun fichier par titre n&apos;a été écrit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fichier par titre écrit dans %2</numerusform>
+            <numerusform>%1&#xa0;: %n fichiers par titre écrits dans %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>security %1</source>
+        <translation>titre %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1&#xa0;: fichier par titre écrit dans %3&#xa0;: %2 sur %n&#xa0;; non écrit (%4)&#xa0;: %5</numerusform>
+            <numerusform>%1&#xa0;: fichiers par titre écrits dans %3&#xa0;: %2 sur %n&#xa0;; non écrits (%4)&#xa0;: %5</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; files that already held every transaction and did not change: %n</source>
@@ -626,11 +581,63 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>&#xa0;; %n opération déjà présente omise</numerusform>
+            <numerusform>&#xa0;; %n opérations déjà présentes omises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
         <translation>
             <numerusform>opérations de placement qui ne nomment aucun titre et ne figurent donc dans aucun fichier par titre (pas de ligne Y&#xa0;: entrées et sorties d&apos;espèces, intérêts, frais)&#xa0;: %n</numerusform>
             <numerusform>opérations de placement qui ne nomment aucun titre et ne figurent donc dans aucun fichier par titre (pas de ligne Y&#xa0;: entrées et sorties d&apos;espèces, intérêts, frais)&#xa0;: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1&#xa0;: %2 sur %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %n opération dans %1 (%2).</numerusform>
+            <numerusform>Certaines opérations de ce tri figurent déjà dans les fichiers par titre auxquels il ajoute&#xa0;: %n opérations dans %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
+        <translation>Elles ont sans doute été ajoutées par un tri précédent de cet export, ou d&apos;un export qui le recoupe. Omettez-les pour garder chaque opération une seule fois. Ajoutez-les toutes seulement s&apos;il s&apos;agit de nouvelles opérations qui se ressemblent&#xa0;: le même achat fait dans deux comptes, par exemple.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>avertissement&#xa0;: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n opération figure déjà dans les fichiers par titre auxquels elle est ajoutée (%1), et est ajoutée de nouveau&#xa0;; --skip-duplicates l&apos;omet</numerusform>
+            <numerusform>%n opérations figurent déjà dans les fichiers par titre auxquels elles sont ajoutées (%1), et sont ajoutées de nouveau&#xa0;; --skip-duplicates les omet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>waiting for another run to finish writing into %1</source>
+        <translation>attend qu&apos;un autre tri ait fini d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
+        <translation>attend qu&apos;un autre tri, %1 (processus %2), ait fini d&apos;écrire dans %3</translation>
     </message>
 </context>
 <context>

@@ -447,38 +447,6 @@
         <translation>Er is niets geschreven. Start opnieuw.</translation>
     </message>
     <message>
-        <source>Not written: the output stage ended before this security.</source>
-        <translation>Niet geschreven: het schrijven van de bestanden stopte vóór dit effect.</translation>
-    </message>
-    <message>
-        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
-        <translation>%1 begint met een punt, dus bestandsbeheerders verbergen het, tenzij verborgen bestanden worden getoond.</translation>
-    </message>
-    <message>
-        <source>(no input)</source>
-        <translation>(geen invoerbestand)</translation>
-    </message>
-    <message>
-        <source>%1: files not opened</source>
-        <translation>%1: bestanden niet geopend</translation>
-    </message>
-    <message>
-        <source>%1: stopped after line %2</source>
-        <translation>%1: gestopt na regel %2</translation>
-    </message>
-    <message>
-        <source>%1: ended with an error; no security file was written</source>
-        <translation>%1: geëindigd met een fout; er is geen effectbestand geschreven</translation>
-    </message>
-    <message>
-        <source>nothing to sort in %1</source>
-        <translation>niets te sorteren in %1</translation>
-    </message>
-    <message>
-        <source>security %1</source>
-        <translation>effect %1</translation>
-    </message>
-    <message>
         <source>another run is writing into the output folder %1</source>
         <translation>een andere sortering schrijft in de uitvoermap %1</translation>
     </message>
@@ -495,30 +463,6 @@
         <translation>Er is niets geschreven. Start opnieuw zodra die sortering klaar is, of geef met --output-dir een andere uitvoermap op.</translation>
     </message>
     <message>
-        <source>%1: ended before writing, as asked; no security file was written</source>
-        <translation>%1: zoals gevraagd gestopt vóór het schrijven; er is geen effectbestand geschreven</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3</source>
-        <translation>%1: %2 van %3</translation>
-    </message>
-    <message>
-        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
-        <translation>Waarschijnlijk heeft een eerdere sortering van deze export ze toegevoegd, of van een export die ermee overlapt. Laat ze weg om elke transactie één keer te houden. Voeg ze alleen allemaal toe als het nieuwe transacties zijn die op elkaar lijken: dezelfde aankoop in twee rekeningen, bijvoorbeeld.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>en nog %1</translation>
-    </message>
-    <message>
-        <source>waiting for another run to finish writing into %1</source>
-        <translation>wacht tot een andere sortering klaar is met schrijven in %1</translation>
-    </message>
-    <message>
-        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
-        <translation>wacht tot een andere sortering, %1 (proces %2), klaar is met schrijven in %3</translation>
-    </message>
-    <message>
         <source>the input %1 is not a text file: choose the QIF export itself</source>
         <translation>het invoerbestand %1 is geen tekstbestand: kies de QIF-export zelf</translation>
     </message>
@@ -528,59 +472,6 @@
             <numerusform>Door dezelfde oorzaak is nog een effectbestand niet geschreven.</numerusform>
             <numerusform>Door dezelfde oorzaak zijn nog %n effectbestanden niet geschreven.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transactions already in %1 were left out.</source>
-        <translation>
-            <numerusform>Eén transactie die al in %1 stond, is weggelaten.</numerusform>
-            <numerusform>%n transacties die al in %1 stonden, zijn weggelaten.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n security files written into %2</source>
-        <translation>
-            <numerusform>%1: %n effectbestand geschreven in %2</numerusform>
-            <numerusform>%1: %n effectbestanden geschreven in %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
-        <translation>
-            <numerusform>%1: %2 van %n effectbestand geschreven in %3; %4 niet geschreven: %5</numerusform>
-            <numerusform>%1: %2 van %n effectbestanden geschreven in %3; %4 niet geschreven: %5</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n transactions already there left out</source>
-        <translation>
-            <numerusform>; %n al aanwezige transactie weggelaten</numerusform>
-            <numerusform>; %n al aanwezige transacties weggelaten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
-        <translation>
-            <numerusform>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %n transactie in %1 (%2).</numerusform>
-            <numerusform>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %n transacties in %1 (%2).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n bestand</numerusform>
-            <numerusform>%n bestanden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>
-            <numerusform>%n transactie staat al in de effectbestanden waaraan ze wordt toegevoegd (%1), en wordt opnieuw toegevoegd; --skip-duplicates laat ze weg</numerusform>
-            <numerusform>%n transacties staan al in de effectbestanden waaraan ze worden toegevoegd (%1), en worden opnieuw toegevoegd; --skip-duplicates laat ze weg</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not written: %1.</source>
-        <translation>Niet geschreven: %1.</translation>
     </message>
     <message>
         <source>line %1 of the input %2 holds an investment field after the end (^) of a transaction and before the next D (date) line: a transaction there has no date line, and the export may be damaged</source>
@@ -610,13 +501,77 @@
         <source>An export ends each transaction with a &quot;^&quot; line. Its transactions were sorted, the last one as it stands; if the file was cut short, export it again and sort the new file.</source>
         <translation>Een export sluit elke transactie af met een regel &quot;^&quot;. De transacties zijn gesorteerd, de laatste zoals ze er staat; is het bestand afgekapt, exporteer het dan opnieuw en sorteer het nieuwe bestand.</translation>
     </message>
+</context>
+<context>
+    <name>RunWords</name>
     <message>
         <source>Every transaction of this security was already in %1, which was left as it was.</source>
         <translation>Elke transactie van dit effect stond al in %1, dat is gebleven zoals het was.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>Eén transactie die al in %1 stond, is weggelaten.</numerusform>
+            <numerusform>%n transacties die al in %1 stonden, zijn weggelaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Niet geschreven: %1.</translation>
+    </message>
+    <message>
+        <source>Not written: the output stage ended before this security.</source>
+        <translation>Niet geschreven: het schrijven van de bestanden stopte vóór dit effect.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a dot, so file managers hide it unless told to show hidden files.</source>
+        <translation>%1 begint met een punt, dus bestandsbeheerders verbergen het, tenzij verborgen bestanden worden getoond.</translation>
+    </message>
+    <message>
+        <source>(no input)</source>
+        <translation>(geen invoerbestand)</translation>
+    </message>
+    <message>
+        <source>%1: files not opened</source>
+        <translation>%1: bestanden niet geopend</translation>
+    </message>
+    <message>
+        <source>%1: stopped after line %2</source>
+        <translation>%1: gestopt na regel %2</translation>
+    </message>
+    <message>
+        <source>%1: ended with an error; no security file was written</source>
+        <translation>%1: geëindigd met een fout; er is geen effectbestand geschreven</translation>
+    </message>
+    <message>
+        <source>nothing to sort in %1</source>
+        <translation>niets te sorteren in %1</translation>
+    </message>
     <message>
         <source>%1: a dry run; nothing was written</source>
         <translation>%1: een proefrun; er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>%1: ended before writing, as asked; no security file was written</source>
+        <translation>%1: zoals gevraagd gestopt vóór het schrijven; er is geen effectbestand geschreven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n effectbestand geschreven in %2</numerusform>
+            <numerusform>%1: %n effectbestanden geschreven in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>security %1</source>
+        <translation>effect %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 van %n effectbestand geschreven in %3; %4 niet geschreven: %5</numerusform>
+            <numerusform>%1: %2 van %n effectbestanden geschreven in %3; %4 niet geschreven: %5</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; files that already held every transaction and did not change: %n</source>
@@ -626,11 +581,63 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n al aanwezige transactie weggelaten</numerusform>
+            <numerusform>; %n al aanwezige transacties weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
         <translation>
             <numerusform>beleggingstransacties die geen effect noemen en dus in geen effectbestand staan (geen Y-regel: geld erin of eruit, rente, kosten): %n</numerusform>
             <numerusform>beleggingstransacties die geen effect noemen en dus in geen effectbestand staan (geen Y-regel: geld erin of eruit, rente, kosten): %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 van %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %n transactie in %1 (%2).</numerusform>
+            <numerusform>Sommige transacties van deze sortering staan al in de effectbestanden waaraan ze worden toegevoegd: %n transacties in %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n bestand</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They were most likely appended by an earlier run of this export, or of one that overlaps it. Leave them out to keep each transaction once. Append them all only when they are new transactions that look alike: the same purchase made in two accounts, say.</source>
+        <translation>Waarschijnlijk heeft een eerdere sortering van deze export ze toegevoegd, of van een export die ermee overlapt. Laat ze weg om elke transactie één keer te houden. Voeg ze alleen allemaal toe als het nieuwe transacties zijn die op elkaar lijken: dezelfde aankoop in twee rekeningen, bijvoorbeeld.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>waarschuwing: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n transactie staat al in de effectbestanden waaraan ze wordt toegevoegd (%1), en wordt opnieuw toegevoegd; --skip-duplicates laat ze weg</numerusform>
+            <numerusform>%n transacties staan al in de effectbestanden waaraan ze worden toegevoegd (%1), en worden opnieuw toegevoegd; --skip-duplicates laat ze weg</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>waiting for another run to finish writing into %1</source>
+        <translation>wacht tot een andere sortering klaar is met schrijven in %1</translation>
+    </message>
+    <message>
+        <source>waiting for another run, %1 (process %2), to finish writing into %3</source>
+        <translation>wacht tot een andere sortering, %1 (proces %2), klaar is met schrijven in %3</translation>
     </message>
 </context>
 <context>

@@ -9,73 +9,10 @@
 <context>
     <name>PlainWords</name>
     <message numerus="yes">
-        <source>%n transactions already in %1 were left out.</source>
-        <translation>
-            <numerusform>One transaction already in %1 was left out.</numerusform>
-            <numerusform>%n transactions already in %1 were left out.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n security files written into %2</source>
-        <translation>
-            <numerusform>%1: %n security file written into %2</numerusform>
-            <numerusform>%1: %n security files written into %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
-        <translation>
-            <numerusform>%1: %2 of %n security file written into %3; %4 not written: %5</numerusform>
-            <numerusform>%1: %2 of %n security files written into %3; %4 not written: %5</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n transactions already there left out</source>
-        <translation>
-            <numerusform>; %n transaction already there left out</numerusform>
-            <numerusform>; %n transactions already there left out</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
-        <translation>
-            <numerusform>Some of this run&apos;s transactions are already in the security files it appends to: %n transaction in %1 (%2).</numerusform>
-            <numerusform>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n file</numerusform>
-            <numerusform>%n files</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
-        <translation>
-            <numerusform>%n transaction is already in the security files it is appended to (%1), and is appended again; --skip-duplicates leaves it out</numerusform>
-            <numerusform>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>The same cause kept %n more security files from being written.</source>
         <translation>
             <numerusform>The same cause kept one more security file from being written.</numerusform>
             <numerusform>The same cause kept %n more security files from being written.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; files that already held every transaction and did not change: %n</source>
-        <translation>
-            <numerusform>; files that already held every transaction and did not change: %n</numerusform>
-            <numerusform>; files that already held every transaction and did not change: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
-        <translation>
-            <numerusform>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</numerusform>
-            <numerusform>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</numerusform>
         </translation>
     </message>
 </context>
@@ -177,6 +114,72 @@
         <translation>
             <numerusform>, %n left out as already there</numerusform>
             <numerusform>, %n left out as already there</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunWords</name>
+    <message numerus="yes">
+        <source>%n transactions already in %1 were left out.</source>
+        <translation>
+            <numerusform>One transaction already in %1 was left out.</numerusform>
+            <numerusform>%n transactions already in %1 were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n security files written into %2</source>
+        <translation>
+            <numerusform>%1: %n security file written into %2</numerusform>
+            <numerusform>%1: %n security files written into %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n security files written into %3; %4 not written: %5</source>
+        <translation>
+            <numerusform>%1: %2 of %n security file written into %3; %4 not written: %5</numerusform>
+            <numerusform>%1: %2 of %n security files written into %3; %4 not written: %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n transactions already there left out</source>
+        <translation>
+            <numerusform>; %n transaction already there left out</numerusform>
+            <numerusform>; %n transactions already there left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</source>
+        <translation>
+            <numerusform>Some of this run&apos;s transactions are already in the security files it appends to: %n transaction in %1 (%2).</numerusform>
+            <numerusform>Some of this run&apos;s transactions are already in the security files it appends to: %n transactions in %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</source>
+        <translation>
+            <numerusform>%n transaction is already in the security files it is appended to (%1), and is appended again; --skip-duplicates leaves it out</numerusform>
+            <numerusform>%n transactions are already in the security files they are appended to (%1), and are appended again; --skip-duplicates leaves them out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; files that already held every transaction and did not change: %n</source>
+        <translation>
+            <numerusform>; files that already held every transaction and did not change: %n</numerusform>
+            <numerusform>; files that already held every transaction and did not change: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</source>
+        <translation>
+            <numerusform>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</numerusform>
+            <numerusform>investment transactions that name no security and so are in no security file (no Y line: cash moved in or out, interest, fees): %n</numerusform>
         </translation>
     </message>
 </context>

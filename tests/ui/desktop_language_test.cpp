@@ -381,7 +381,7 @@ TEST_F(WindowLanguageTest, ACountTakesTheSingularOrThePluralByItsLanguagesRule) 
     SCOPED_TRACE(c.locale);
     const DesktopLanguage language{QLocale(QString::fromLatin1(c.locale))};
     const auto said = [&](int n) {
-      return QCoreApplication::translate("PlainWords", written, nullptr, n).arg(QStringLiteral("a"), QStringLiteral("b"));
+      return QCoreApplication::translate("RunWords", written, nullptr, n).arg(QStringLiteral("a"), QStringLiteral("b"));
     };
     EXPECT_EQ(said(0), QString::fromUtf8(c.zero));
     EXPECT_EQ(said(1), QString::fromUtf8(c.one));
@@ -392,47 +392,45 @@ TEST_F(WindowLanguageTest, ACountTakesTheSingularOrThePluralByItsLanguagesRule) 
 // Each text with a count has its singular and its plural in every language:
 // the two differ, and neither is the English.
 TEST_F(WindowLanguageTest, EveryCountedTextHasItsSingularAndPluralInEveryLanguage) {
-  const char* counted[] = {
-      "The same cause kept %n more security files from being written.",
-      "%n transactions already in %1 were left out.",
-      "%1: %n security files written into %2",
-      "%1: %2 of %n security files written into %3; %4 not written: %5",
-      "; %n transactions already there left out",
-      "Some of this run's transactions are already in the security files it appends to: "
-      "%n transactions in %1 (%2).",
-      "%n files",
-      "%n transactions are already in the security files they are appended to (%1), and are "
-      "appended again; --skip-duplicates leaves them out",
+  struct Counted {
+    const char* context;
+    const char* text;
   };
-  // The way back's words speak in a context of their own.
-  const char* takeBackCounted[] = {
-      "%n security files in %1 hold transactions that this export does not have, %2 in all; %3 "
-      "holds %4 of them.",
-      "%1 and %n more files go back to how they were before it.",
-      "%n files it created are removed.",
-      "%n files changed since the run are left alone.",
-      "The run of %1 at %2 was taken back: %n files are as before it.",
-      "%n files were left alone: %1.",
-      "%1: the run of %2 at %3 taken back, %n files as before it",
-      "%1: written anew, %n transactions",
-      "%1: replaced, holding %n transactions this export does not have",
-      "%1: appended, %n transactions",
+  const Counted counted[] = {
+      {"PlainWords", "The same cause kept %n more security files from being written."},
+      {"RunWords", "%n transactions already in %1 were left out."},
+      {"RunWords", "%1: %n security files written into %2"},
+      {"RunWords", "%1: %2 of %n security files written into %3; %4 not written: %5"},
+      {"RunWords", "; %n transactions already there left out"},
+      {"RunWords", "Some of this run's transactions are already in the security files it appends "
+                   "to: %n transactions in %1 (%2)."},
+      {"RunWords", "%n files"},
+      {"RunWords", "%n transactions are already in the security files they are appended to (%1), "
+                   "and are appended again; --skip-duplicates leaves them out"},
+      {"TakeBackWords", "%n security files in %1 hold transactions that this export does not "
+                        "have, %2 in all; %3 holds %4 of them."},
+      {"TakeBackWords", "%1 and %n more files go back to how they were before it."},
+      {"TakeBackWords", "%n files it created are removed."},
+      {"TakeBackWords", "%n files changed since the run are left alone."},
+      {"TakeBackWords", "The run of %1 at %2 was taken back: %n files are as before it."},
+      {"TakeBackWords", "%n files were left alone: %1."},
+      {"TakeBackWords", "%1: the run of %2 at %3 taken back, %n files as before it"},
+      {"TakeBackWords", "%1: written anew, %n transactions"},
+      {"TakeBackWords", "%1: replaced, holding %n transactions this export does not have"},
+      {"TakeBackWords", "%1: appended, %n transactions"},
   };
-  for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+  std::vector<const char*> locales = {"en_US"};
+  locales.insert(locales.end(), kTranslatedLocales.begin(), kTranslatedLocales.end());
+  for (const char* locale : locales) {
     const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
-    for (const char* text : counted) {
-      SCOPED_TRACE(std::string(locale) + ": " + text);
-      const QString one = QCoreApplication::translate("PlainWords", text, nullptr, 1);
-      const QString two = QCoreApplication::translate("PlainWords", text, nullptr, 2);
+    for (const Counted& c : counted) {
+      SCOPED_TRACE(std::string(locale) + ": " + c.text);
+      const QString one = QCoreApplication::translate(c.context, c.text, nullptr, 1);
+      const QString two = QCoreApplication::translate(c.context, c.text, nullptr, 2);
       EXPECT_NE(one, two);
       if (std::string_view(locale) != "en_US") {
-        EXPECT_NE(two, QString::fromUtf8(text).replace(QStringLiteral("%n"), QStringLiteral("2")));
+        EXPECT_NE(two, QString::fromUtf8(c.text).replace(QStringLiteral("%n"), QStringLiteral("2")));
       }
-    }
-    for (const char* text : takeBackCounted) {
-      SCOPED_TRACE(std::string(locale) + ": " + text);
-      EXPECT_NE(QCoreApplication::translate("TakeBackWords", text, nullptr, 1),
-                QCoreApplication::translate("TakeBackWords", text, nullptr, 2));
     }
   }
 }
