@@ -13,6 +13,7 @@
 #include "scratch_mount.h"
 #include "scripted_desktop.h"
 #include "temp_dir.h"
+#include "translated_locales.h"
 
 #include <QPushButton>
 #include <QTextBoundaryFinder>
@@ -352,7 +353,7 @@ TEST_F(MessagesTest, ARunThatFindsNothingToSortSaysSoInBothPrograms) {
 TEST_F(MessagesTest, QuotedTextsStayWholeInEveryLanguage) {
   const std::string input = root_ + "/n.qif";
   WriteFile(input, "!Type:Bank\r\n^\r\n!type:invst\r\nD1/2'99\r\nYAcme Fund\r\n^\r\n");
-  for (const char* locale : {"de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+  for (const char* locale : kTranslatedLocales) {
     SCOPED_TRACE(locale);
     const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
     const std::vector<ScriptedDesktop::Message> boxes =

@@ -24,6 +24,13 @@
 namespace corvane {
 namespace {
 
+// English, the language the program is written in, and every translated one.
+std::vector<const char*> EveryLocale() {
+  std::vector<const char*> locales = {"en_US"};
+  locales.insert(locales.end(), kTranslatedLocales.begin(), kTranslatedLocales.end());
+  return locales;
+}
+
 namespace fs = std::filesystem;
 using testing::Q;
 using testing::Qif;
@@ -167,9 +174,7 @@ QChar AccessKey(const QString& caption) {
 // Run and Stop are one button, never shown together; each shares the window
 // with Input file, Exit and Append.
 TEST_F(WindowLanguageTest, EveryAccessKeyIsUniqueInEveryLanguage) {
-  std::vector<const char*> names = {"en_US"};
-  names.insert(names.end(), kTranslatedLocales.begin(), kTranslatedLocales.end());
-  for (const char* name : names) {
+  for (const char* name : EveryLocale()) {
     SCOPED_TRACE(name);
     const DesktopLanguage language{QLocale(QString::fromLatin1(name))};
     const auto window = NewWindow();
@@ -191,7 +196,7 @@ TEST_F(WindowLanguageTest, EveryAccessKeyIsUniqueInEveryLanguage) {
 // desktop's Close among them as GNOME and GTK themes caption it.
 TEST_F(WindowLanguageTest, EveryBoxsAccessKeysAreUniqueWithTheThemesOwnButtons) {
   WriteFile(dir.path() / "data" / "in.qif", Qif({"!Type:Invst", "D1/2'24", "YAcme Corp", "^"}));
-  for (const char* name : {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"}) {
+  for (const char* name : EveryLocale()) {
     SCOPED_TRACE(name);
     const DesktopLanguage language{QLocale(QString::fromLatin1(name))};
     const auto window = NewWindow();
@@ -247,7 +252,7 @@ void ExpectWhole(const ui::frmCorvane& window) {
 // grid.
 TEST_F(WindowLanguageTest, TheWindowOpensWholeOnEveryScreenInEveryLanguageAtEveryFont) {
   const QFont desktopFont = QApplication::font();
-  const char* locales[] = {"en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"};
+  const std::vector<const char*> locales = EveryLocale();
   const double pointSizes[] = {desktopFont.pointSizeF(), 12, 16};
   const QSize screens[] = {{1920, 1080}, {1366, 768}, {1280, 720}};
   constexpr int kPanel = 32; // a desktop's top bar
@@ -419,9 +424,7 @@ TEST_F(WindowLanguageTest, EveryCountedTextHasItsSingularAndPluralInEveryLanguag
       {"TakeBackWords", "%1: replaced, holding %n transactions this export does not have"},
       {"TakeBackWords", "%1: appended, %n transactions"},
   };
-  std::vector<const char*> locales = {"en_US"};
-  locales.insert(locales.end(), kTranslatedLocales.begin(), kTranslatedLocales.end());
-  for (const char* locale : locales) {
+  for (const char* locale : EveryLocale()) {
     const DesktopLanguage language{QLocale(QString::fromLatin1(locale))};
     for (const Counted& c : counted) {
       SCOPED_TRACE(std::string(locale) + ": " + c.text);
