@@ -166,13 +166,31 @@ std::string TakeBackEntryOf(const std::string& folder) {
   return WithEnd(folder) + std::string(kTakeBackEntry);
 }
 
+// A way back names files to remove, rename over and cut short wherever
+// they are (a security file may be a link to a file elsewhere), so only
+// one that this user wrote, in an entry nobody else can write into, is
+// followed: anyone able to write into a shared output folder could
+// otherwise plant one.
+bool Trusted(const struct stat& info, bool folder) {
+  const bool kind = folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+  return kind && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 std::optional<Journal> ReadJournal(const std::string& folder) {
-  const std::string path = TakeBackEntryOf(folder) + "/" + std::string(kJournalName);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::string entry = TakeBackEntryOf(folder);
+  const std::string path = entry + "/" + std::string(kJournalName);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
     return std::nullopt;
   if (fd < 0)
     RaiseSystemError(errno, path);
+  struct stat journalInfo {};
+  struct stat entryInfo {};
+  if (::fstat(fd, &journalInfo) != 0 || ::lstat(entry.c_str(), &entryInfo) != 0 ||
+      !Trusted(journalInfo, false) || !Trusted(entryInfo, true)) {
+    ::close(fd);
+    throw RunError(ErrorKind::AccessDenied, Cause{EPERM, Cause::Subject::File, path});
+  }
   std::string text;
   std::string chunk(kCopyChunk, '\0');
   for (;;) {

@@ -264,5 +264,26 @@ TEST_F(TakeBackTest, AFolderARunHoldsIsNotTakenBack) {
   EXPECT_EQ(SecurityFiles(), after);
 }
 
+// A way back that someone else could have written is not followed: it
+// names files to remove and cut short, anywhere.
+TEST_F(TakeBackTest, AWayBackOthersCanWriteIntoIsNotFollowed) {
+  Gather({{"Acme.qif", kHeader + jan}});
+  RunOver(apr, true);
+  const Folder after = SecurityFiles();
+  namespace fs = std::filesystem;
+  const fs::path entry = dir / ".kxcorvane-takeback";
+  for (const fs::path& written : {entry, entry / "journal"}) {
+    SCOPED_TRACE(written.string());
+    fs::permissions(written, fs::perms::group_write, fs::perm_options::add);
+    const TakeBackAccount back = TakeBack();
+    EXPECT_EQ(back.outcome, TakeBackAccount::Outcome::Failed);
+    ASSERT_TRUE(back.failure.has_value());
+    EXPECT_EQ(back.failure->Why().path, (entry / "journal").string());
+    EXPECT_EQ(SecurityFiles(), after);
+    fs::permissions(written, fs::perms::group_write, fs::perm_options::remove);
+  }
+  EXPECT_EQ(TakeBack().outcome, TakeBackAccount::Outcome::Done);
+}
+
 } // namespace
 } // namespace corvane
