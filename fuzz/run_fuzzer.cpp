@@ -54,6 +54,9 @@ bool WholeCrLfLines(const std::string& text) {
 void CheckFolder(const fs::path& folder, const fs::path& input, const std::string& inputBytes) {
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const fs::path& path = entry.path();
+    // The way back of the last run, the program's own hidden folder.
+    if (path.filename() == ".kxcorvane-takeback" && entry.is_directory())
+      continue;
     const std::string bytes = ReadAll(path);
     if (path == input) {
       if (bytes != inputBytes)
