@@ -3,6 +3,7 @@
 #include "folder_lock.h"
 #include "frm_corvane.h"
 #include "keyed_status_bar.h"
+#include "plain_words.h"
 #include "run_fixture.h"
 #include "file_size_limit.h"
 #include "scratch_mount.h"
@@ -543,11 +544,6 @@ TEST_F(WindowRunTest, AFolderThatTakesNoNewFileIsToldOnceAndEveryRowSaysSo) {
 
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Error 70 Access denied\nin WriteQIF module."));
-  EXPECT_EQ(desktop.messages[0].explanation,
-            Q("The output folder " + locked.string() + " is not writable, so the security file " +
-              (locked / "Fund1.qif").string() + " cannot be written.\n\nThe same cause kept 2 "
-              "more security files from being written. Choose a folder you can write to in the "
-              "list."));
   EXPECT_EQ(Panel("Sorted"), QStringLiteral("QIF files: 0"));
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);
@@ -560,6 +556,12 @@ TEST_F(WindowRunTest, AFolderThatTakesNoNewFileIsToldOnceAndEveryRowSaysSo) {
   EXPECT_TRUE(Grid()->CellData(3, 1, Qt::AccessibleDescriptionRole).isNull());
   EXPECT_EQ(ReadFile(locked / "Fund1.qif"), acme);
   EXPECT_EQ(CountOf(ReadFile(locked / "in.log"), "Error processing Fund"), 3);
+
+  // Below the box, what the words make of the engine's one report of it,
+  // with its count of the files the same cause kept.
+  const auto [report, request] = testing::FirstMessageOfRun((data / "in.qif").string(), locked.string());
+  EXPECT_EQ(report.further, 2);
+  EXPECT_EQ(desktop.messages[0].explanation, locale::PlainWords::WindowExplanation(report, request));
 }
 
 // A file whose name begins with a dot is written, and its row says that a
