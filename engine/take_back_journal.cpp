@@ -3,6 +3,7 @@
 #include "run_error.h"
 #include "system_errors.h"
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <dirent.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -155,11 +157,37 @@ int CopyFile(const std::string& from, const std::string& to) {
 
 } // namespace
 
+// Eight bytes at a time: written files are hashed as fast as they are
+// written, and a take-back hashes them again.
 void Fingerprint::Add(std::string_view bytes) {
-  for (const char c : bytes) {
-    value_ ^= static_cast<unsigned char>(c);
-    value_ *= 1099511628211ull;
+  std::size_t at = 0;
+  for (; held_ != 0 && at < bytes.size(); ++at)
+    Take(static_cast<unsigned char>(bytes[at]));
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word = 0;
+    for (int i = 7; i >= 0; --i)
+      word = word << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    Mix(word);
   }
+  for (; at < bytes.size(); ++at)
+    Take(static_cast<unsigned char>(bytes[at]));
+}
+
+void Fingerprint::Take(unsigned char byte) {
+  pending_ |= std::uint64_t{byte} << (8 * held_);
+  if (++held_ < 8)
+    return;
+  Mix(pending_);
+  pending_ = 0;
+  held_ = 0;
+}
+
+void Fingerprint::Mix(std::uint64_t word) {
+  value_ = std::rotl((value_ ^ word) * 1099511628211ull, 29);
+}
+
+std::uint64_t Fingerprint::Value() const {
+  return std::rotl((value_ ^ pending_ ^ std::uint64_t{held_} << 59) * 1099511628211ull, 29);
 }
 
 std::string TakeBackEntryOf(const std::string& folder) {
@@ -286,14 +314,18 @@ int TakeBackJournal::Put(const std::string& line) { return WriteAll(fd_, line + 
 int TakeBackJournal::WritingAnew(const std::string& target, const struct stat* existing) {
   length_ = 0;
   written_ = Fingerprint();
+  waiting_.clear();
   if (!Begin())
     return 0;
-  if (existing == nullptr)
-    return Put("created\t" + Escaped(target));
+  if (existing == nullptr) {
+    waiting_ = "created\t" + Escaped(target) + "\n";
+    return 0;
+  }
   const std::string kept = std::to_string(++kept_);
   if (const int error = KeepOldContent(target, entry_ + "/" + kept))
     return error;
-  return Put("replaced\t" + Escaped(target) + "\t" + kept);
+  waiting_ = "replaced\t" + Escaped(target) + "\t" + kept + "\n";
+  return 0;
 }
 
 // A second name for the old file keeps it whole after the new one takes
@@ -307,6 +339,7 @@ int TakeBackJournal::KeepOldContent(const std::string& target, const std::string
 int TakeBackJournal::Appending(const std::string& path, const struct stat& info) {
   length_ = info.st_size;
   written_ = Fingerprint();
+  waiting_.clear();
   if (!Begin())
     return 0;
   return Put("appended\t" + Escaped(path) + "\t" + std::to_string(info.st_size));
@@ -320,7 +353,8 @@ void TakeBackJournal::Writing(std::string_view bytes) {
 int TakeBackJournal::Completing() {
   if (state_ != State::Keeping)
     return 0;
-  return Put("finished\t" + std::to_string(length_) + "\t" + Hex(written_.Value()));
+  return Put(std::exchange(waiting_, {}) + "finished\t" + std::to_string(length_) + "\t" +
+             Hex(written_.Value()));
 }
 
 } // namespace corvane

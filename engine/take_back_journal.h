@@ -22,10 +22,17 @@ inline constexpr std::string_view kTakeBackEntry = ".kxcorvane-takeback";
 class Fingerprint {
 public:
   void Add(std::string_view bytes);
-  std::uint64_t Value() const { return value_; }
+  std::uint64_t Value() const;
 
 private:
+  void Take(unsigned char byte);
+  void Mix(std::uint64_t word);
+
   std::uint64_t value_ = 14695981039346656037ull;
+  /// The bytes since the last whole word of eight, the first lowest, so
+  /// that the value does not depend on how the bytes came in pieces.
+  std::uint64_t pending_ = 0;
+  unsigned held_ = 0;
 };
 
 /// The run a journal belongs to, as its log's header names it.
@@ -124,6 +131,10 @@ private:
   /// The change being made: the length it reaches, and what it wrote.
   off_t length_ = 0;
   Fingerprint written_;
+  /// A file written anew is touched only when its new content takes its
+  /// name, at the completion: its line waits until then, and goes to the
+  /// system with the line that finishes it, in one write.
+  std::string waiting_;
 };
 
 } // namespace corvane

@@ -131,7 +131,7 @@ TEST_F(TakeBackTest, EachRunGoesBackWhole) {
 }
 
 // A run that fails on one file has not touched it: the files it wrote go
-// back, the failed one was never changed.
+// back, and the failed one, never changed, is none of the run's files.
 TEST_F(TakeBackTest, ARunThatFailedHalfWayGoesBackAsFarAsItWent) {
   std::string big;
   for (int day = 1; day <= 800; ++day)
@@ -148,10 +148,9 @@ TEST_F(TakeBackTest, ARunThatFailedHalfWayGoesBackAsFarAsItWent) {
 
   const TakeBackAccount back = TakeBack();
   EXPECT_EQ(SecurityFiles(), before);
-  ASSERT_EQ(back.files.size(), 3u);
+  ASSERT_EQ(back.files.size(), 2u);
   EXPECT_EQ(back.files[0].fate, FileFate::Restored);
-  EXPECT_EQ(back.files[1].fate, FileFate::AsBefore);
-  EXPECT_EQ(back.files[2].fate, FileFate::Removed);
+  EXPECT_EQ(back.files[1].fate, FileFate::Removed);
 }
 
 // A file changed after the run is the user's now: it is left alone and
@@ -262,6 +261,32 @@ TEST_F(TakeBackTest, AFolderARunHoldsIsNotTakenBack) {
 
   EXPECT_EQ(TakeBack().outcome, TakeBackAccount::Outcome::FolderInUse);
   EXPECT_EQ(SecurityFiles(), after);
+}
+
+// A fingerprint is of the bytes alone: the run hashes them as it writes
+// them, a take-back as it reads them, in pieces of other sizes.
+TEST(FingerprintTest, TheBytesDecideNotThePiecesTheyCameIn) {
+  std::string bytes;
+  for (int i = 0; i < 100; ++i)
+    bytes += static_cast<char>(i * 37);
+  Fingerprint whole;
+  whole.Add(bytes);
+  for (const std::size_t piece : {1u, 3u, 7u, 8u, 9u, 64u}) {
+    Fingerprint pieces;
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+      pieces.Add(std::string_view(bytes).substr(at, piece));
+    EXPECT_EQ(pieces.Value(), whole.Value()) << piece;
+  }
+  for (const std::size_t at : {0u, 7u, 8u, 99u}) {
+    std::string changed = bytes;
+    changed[at] = static_cast<char>(changed[at] ^ 1);
+    Fingerprint other;
+    other.Add(changed);
+    EXPECT_NE(other.Value(), whole.Value()) << at;
+  }
+  Fingerprint shorter;
+  shorter.Add(std::string_view(bytes).substr(0, 99));
+  EXPECT_NE(shorter.Value(), whole.Value());
 }
 
 // A way back that someone else could have written is not followed: it
