@@ -377,8 +377,8 @@ window=$(visible_window "$title" "the window")
 shoot_box household.qif "^KXCorvane\$" not-writable-box.png
 shoot window-not-writable.png
 # The tooltip of the first security's row, under the pointer.
-# The first row's file name lies about 3000 twips from the window's left
-# and 1530 from its top, of its 8700 by 4980, whatever the layout's scale.
+# At the size the window opens at, the first row's file name lies about
+# 3000 twips from its left and 1530 from its top, of its 8700 by 4980.
 read -r x y width height < <(xdotool getwindowgeometry --shell "$window" |
   awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
 row_x=$((x + width * 3000 / 8700))
