@@ -2,10 +2,8 @@
 
 #include "system_errors.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace corvane {
 namespace {
@@ -22,24 +20,7 @@ bool IsClearedMark(std::string_view line) { return line.starts_with('C'); }
 std::string ReadWhole(const std::string& path) {
   struct stat info {};
   const int fd = OpenOrRaise(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK, info);
-  std::string content;
-  content.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR)
-      continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      RaiseSystemError(error, path);
-    }
-    if (got == 0)
-      break;
-    content.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return content;
+  return ReadToEndAndClose(fd, path, static_cast<std::size_t>(info.st_size));
 }
 
 } // namespace

@@ -131,6 +131,27 @@ bool FileExistsOrRaise(const std::string& path) {
   RaiseSystemError(error, path);
 }
 
+std::string ReadToEndAndClose(int fd, const std::string& path, std::size_t expected) {
+  std::string content;
+  content.reserve(expected);
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      RaiseSystemError(error, path);
+    }
+    if (got == 0)
+      break;
+    content.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
 int OpenOrRaise(const std::string& path, int flags, struct stat& info) {
   const int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0)

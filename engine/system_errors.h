@@ -48,6 +48,11 @@ RunError SystemError(int error, const std::string& path);
 /// may well be there is never taken for missing and written anew.
 bool FileExistsOrRaise(const std::string& path);
 
+/// Everything `fd`, opened on `path`, has left to read (room made for
+/// `expected` bytes), and `fd` closed. Raises the run error of a failing
+/// read, with `fd` closed too.
+std::string ReadToEndAndClose(int fd, const std::string& path, std::size_t expected = 0);
+
 /// Opens `path` with the `open` flags `flags` (a file it creates gets the
 /// permissions the umask leaves) and gives its descriptor, and in `info`
 /// what the file is. A folder is not found, for reading as for writing.

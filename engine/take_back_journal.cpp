@@ -219,22 +219,7 @@ std::optional<Journal> ReadJournal(const std::string& folder) {
     ::close(fd);
     throw RunError(ErrorKind::AccessDenied, Cause{EPERM, Cause::Subject::File, path});
   }
-  std::string text;
-  std::string chunk(kCopyChunk, '\0');
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR)
-      continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      RaiseSystemError(error, path);
-    }
-    if (got == 0)
-      break;
-    text.append(chunk.data(), static_cast<std::size_t>(got));
-  }
-  ::close(fd);
+  const std::string text = ReadToEndAndClose(fd, path);
   if (!text.starts_with(std::string(kFirstLine) + "\n"))
     return std::nullopt;
   Journal journal;
