@@ -221,6 +221,27 @@ TEST_F(WindowAccessTest, TabAndShiftTabVisitEveryControlInOrderAndLeaveTheGrid) 
   }
 }
 
+// Undo Last Run takes the focus only while it has a run to take back: then
+// Tab reaches it after the Append box, and Shift+Tab comes back from it.
+TEST_F(WindowAccessTest, UndoLastRunIsNamedAndTabReachesItOnceItCanTakeARunBack) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* undo = Find<QPushButton>("cmdUndo");
+  EXPECT_EQ(Name(Accessible(undo)), QStringLiteral("Undo Last Run"));
+  EXPECT_FALSE(Accessible(undo)->text(QAccessible::Description).isEmpty());
+  UseInput(Qif({"!Type:Invst", "D1/2'24", "YAcme Corp", "^"}));
+  Run();
+  ASSERT_TRUE(undo->isEnabled());
+  Find("OptAppend")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(FocusName(), QStringLiteral("cmdUndo"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(FocusName(), QStringLiteral("cmdBrowseInput"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(FocusName(), QStringLiteral("cmdUndo"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(FocusName(), QStringLiteral("OptAppend"));
+}
+
 // Each control looks different with the focus than without it.
 TEST_F(WindowAccessTest, TheFocusIsVisibleOnEveryControl) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
