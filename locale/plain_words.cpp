@@ -633,9 +633,9 @@ QString PlainWords::WindowExplanation(const MessageReport& report, const RunRequ
                                       const std::string& companion) {
   Names shown(Names::Bytes::Shown);
   const Row& row = RowOf(report);
-  return QuotesWhole(Sentence(FactOf(report, shown)) + QStringLiteral("\n\n") +
-                     Joined({Further(report), Listed(row, report),
-                             WindowAdvice(row.advice, report, run, shown, companion)}));
+  return Sentence(FactOf(report, shown)) + QStringLiteral("\n\n") +
+         Joined({Further(report), Listed(row, report),
+                 WindowAdvice(row.advice, report, run, shown, companion)});
 }
 
 std::string PlainWords::CompanionNote(const MessageReport& report, const RunRequest& run) {
@@ -652,7 +652,7 @@ std::string PlainWords::CompanionNote(const MessageReport& report, const RunRequ
 
 QString PlainWords::NothingFoundFact(const NothingFoundReport& report, const RunRequest& run) {
   Names shown(Names::Bytes::Shown);
-  return QuotesWhole(NothingFound(report, run.InputPath, shown));
+  return NothingFound(report, run.InputPath, shown);
 }
 
 QString PlainWords::NothingFoundExplanation(const NothingFoundReport& report) {
@@ -660,13 +660,13 @@ QString PlainWords::NothingFoundExplanation(const NothingFoundReport& report) {
       tr("The program sorts the transactions of investment accounts: the sections of a "
          "QIF export that begin with the line \"!Type:Invst\".");
   if (!report.nearMissHeader.empty() && !report.notText)
-    return QuotesWhole(looksFor + QStringLiteral("\n\n") +
-                       tr("If line %1 was meant to begin one, change it to \"!Type:Invst\" "
-                          "exactly, then press Run again.")
-                           .arg(QString::number(report.nearMissLine)));
-  return QuotesWhole(looksFor + QStringLiteral("\n\n") +
-                     tr("Export your investment accounts as QIF from your finance program, then "
-                        "choose that file with Input file."));
+    return looksFor + QStringLiteral("\n\n") +
+           tr("If line %1 was meant to begin one, change it to \"!Type:Invst\" "
+              "exactly, then press Run again.")
+               .arg(QString::number(report.nearMissLine));
+  return looksFor + QStringLiteral("\n\n") +
+         tr("Export your investment accounts as QIF from your finance program, then "
+            "choose that file with Input file.");
 }
 
 std::string PlainWords::CompanionWarning(const NothingFoundReport& report, const RunRequest& run) {
@@ -677,7 +677,7 @@ std::string PlainWords::CompanionWarning(const NothingFoundReport& report, const
 
 QString PlainWords::CutShortFact(const CutShortReport& report, const RunRequest& run) {
   Names shown(Names::Bytes::Shown);
-  return QuotesWhole(CutShort(report, run.InputPath, shown));
+  return CutShort(report, run.InputPath, shown);
 }
 
 QString PlainWords::CutShortExplanation() {

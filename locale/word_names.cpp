@@ -53,45 +53,6 @@ QString Joined(std::initializer_list<QString> sentences) {
   return text;
 }
 
-namespace {
-
-// The mark that closes a quote `open` begins: "..." in English, „...“ in
-// German, «...» in French and Spanish; none for any other character.
-QChar ClosingMark(QChar open) {
-  switch (open.unicode()) {
-  case u'"':
-    return QLatin1Char('"');
-  case u'\u201E':
-    return QChar(u'\u201C');
-  case u'\u00AB':
-    return QChar(u'\u00BB');
-  default:
-    return {};
-  }
-}
-
-} // namespace
-
-QString QuotesWhole(const QString& text) {
-  constexpr char16_t kWordJoiner = 0x2060;
-  constexpr qsizetype kLongestQuote = 40;
-  QString kept;
-  for (qsizetype at = 0; at < text.size();) {
-    const QChar closing = ClosingMark(text[at]);
-    const qsizetype close = closing.isNull() ? -1 : text.indexOf(closing, at + 1);
-    if (close < 0 || close - at > kLongestQuote) {
-      kept += text[at++];
-      continue;
-    }
-    for (; at < close; ++at) {
-      kept += text[at];
-      kept += QChar(kWordJoiner);
-    }
-    kept += text[at++];
-  }
-  return kept;
-}
-
 std::string InputName(const std::string& input) {
   const std::string name = Main::NameOf(input);
   return name.empty() ? input : name;

@@ -40,13 +40,6 @@ QString GroupedCount(const QString& counted, long long count);
 /// Sentences joined by a blank, leaving out empty ones.
 QString Joined(std::initializer_list<QString> sentences);
 
-/// On screen, a quoted text such as "!Type:Invst" (or „!Type:Invst“,
-/// «!Type:Invst») is never broken across lines: a word joiner between each
-/// two of its characters keeps it whole.
-/// Only short quotes are joined, so that a lone quote in a path does not
-/// hold the rest of the text on one line.
-QString QuotesWhole(const QString& text);
-
 /// How the companion names an input: its file name, or the whole path when
 /// that ends in "/".
 std::string InputName(const std::string& input);

@@ -2,6 +2,7 @@
 
 #include "frm_about.h"
 #include "desktop_registry.h"
+#include "whole_quotes_label.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,9 +24,6 @@ namespace {
 // What a window manager's title bar holds besides the title: the window's
 // icon and menu, its buttons and the gaps between them, in text heights.
 constexpr int kTitleBarExtras = 8;
-// Lines of an explanation up to this many characters stay whole; longer
-// ones wrap.
-constexpr int kReadingColumns = 80;
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
   switch (icon) {
@@ -48,41 +46,53 @@ int TitleBarWidth(const QString& title) {
   return metrics.horizontalAdvance(title) + kTitleBarExtras * metrics.height();
 }
 
-// As wide as the explanation's widest line, up to a comfortable reading
-// width: a command given there stays on one line.
-int ExplanationWidth(const QString& explanation) {
-  const QFontMetrics metrics(QApplication::font());
-  int widest = 0;
-  for (const QString& line : explanation.split(QLatin1Char('\n')))
-    widest = std::max(widest, metrics.horizontalAdvance(line));
-  return std::min(widest, kReadingColumns * metrics.averageCharWidth());
-}
-
-// The label that shows the box's informative text, found by what it shows
-// rather than by a name the box gives it inside. The box makes it after the
-// label of its main text, so it is the last to hold that text.
-QLabel* InformativeLabel(const QMessageBox& box) {
+// The label of `box` that shows `text`: the first to hold it, or the last
+// when `last`. The box makes the label of its informative text after the
+// label of its main text, so a box whose two texts are the same still has
+// one of each.
+QLabel* LabelShowing(const QMessageBox& box, const QString& text, bool last) {
   const QList<QLabel*> labels = box.findChildren<QLabel*>();
-  const auto found = std::find_if(labels.rbegin(), labels.rend(), [&box](const QLabel* label) {
-    return label->text() == box.informativeText();
-  });
-  return found == labels.rend() ? nullptr : *found;
+  const auto shows = [&text](const QLabel* label) { return label->text() == text; };
+  if (last) {
+    const auto found = std::find_if(labels.rbegin(), labels.rend(), shows);
+    return found == labels.rend() ? nullptr : *found;
+  }
+  const auto found = std::find_if(labels.begin(), labels.end(), shows);
+  return found == labels.end() ? nullptr : *found;
 }
 
-// Keeps `grid` at least `width` wide from `column` on, below its rows.
-void HoldWidth(QGridLayout* grid, int column, int width) {
+// Puts a label that keeps quoted texts whole, and never takes a path for
+// markup, in the place of the box's own `label`. That one leaves the box
+// unshown, so that a screen reader meets the text once; the box still
+// keeps its text there and sizes itself through it.
+void KeepQuotesWhole(QMessageBox& box, QGridLayout* grid, QLabel* label) {
+  if (label == nullptr)
+    return;
+  auto* whole = new WholeQuotesLabel(label->text());
+  whole->setAlignment(label->alignment());
+  whole->setContentsMargins(label->contentsMargins());
+  delete grid->replaceWidget(label, whole);
+  // Where screen readers read it, among the box's other parts.
+  whole->stackUnder(label);
+  label->setParent(nullptr);
+  QObject::connect(&box, &QObject::destroyed, [label] { delete label; });
+}
+
+// Keeps `grid` at least `width` wide, below its rows.
+void HoldWidth(QGridLayout* grid, int width) {
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
-                grid->rowCount(), column, 1, grid->columnCount() - column);
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
 
 // A message box sizes itself to its texts' longest words, and allows for
 // the title only as much as a title bar without icon and buttons would
-// need; a desktop's title bar then cuts a long title short. Spacers below
-// the texts keep the box as wide as the title bar needs, and the
-// explanation's column as wide as its lines. They go in last: setting a
-// text lays the box out anew.
+// need; a desktop's title bar then cuts a long title short. A spacer below
+// the texts keeps the box as wide as the title bar needs. The texts are
+// shown by labels that keep quoted texts whole and ask for the width of
+// their longest line, up to a reading width. All this goes in last:
+// setting a text lays the box out anew.
 std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, const BoxMessage& message) {
   auto box = std::make_unique<QMessageBox>(IconOf(message.icon), message.title, message.text,
                                            QMessageBox::Ok, owner);
@@ -92,17 +102,12 @@ std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, const BoxMessage& mes
   auto* grid = qobject_cast<QGridLayout*>(box->layout());
   if (grid == nullptr)
     return box;
-  HoldWidth(grid, 0, TitleBarWidth(message.title));
-  if (message.explanation.isEmpty())
-    return box;
-  QLabel* label = InformativeLabel(*box);
-  if (label == nullptr)
-    return box;
-  // Paths may hold anything, "<b>" too: never taken for markup.
-  label->setTextFormat(Qt::PlainText);
-  int row = 0, column = 0, rows = 0, columns = 0;
-  grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
-  HoldWidth(grid, column, ExplanationWidth(message.explanation));
+  HoldWidth(grid, TitleBarWidth(message.title));
+  QLabel* text = LabelShowing(*box, message.text, false);
+  QLabel* explanation =
+      message.explanation.isEmpty() ? nullptr : LabelShowing(*box, message.explanation, true);
+  KeepQuotesWhole(*box, grid, text);
+  KeepQuotesWhole(*box, grid, explanation);
   return box;
 }
 

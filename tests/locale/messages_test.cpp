@@ -2,6 +2,7 @@
 // and title, and says below them, in plain words, what the companion says
 // on the line after the same text.
 
+#include "broken_quote.h"
 #include "cli_process.h"
 #include "desktop_language.h"
 #include "folder_list.h"
@@ -14,9 +15,10 @@
 #include "scripted_desktop.h"
 #include "temp_dir.h"
 #include "translated_locales.h"
+#include "whole_quotes_label.h"
 
 #include <QPushButton>
-#include <QTextBoundaryFinder>
+#include <QFontMetrics>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,27 +39,14 @@ QString Sentence(const std::string& words) {
   return Q(words).left(1).toUpper() + Q(words).mid(1) + QLatin1Char('.');
 }
 
-// The text as a person reads it: the word joiners that keep quoted texts
-// whole on screen show nothing.
-QString Read(QString shown) { return shown.remove(QChar(0x2060)); }
-
-// Whether no line of the box can end inside a quoted text: "...", „...“,
-// «...» or « ... ».
+// Whether a box keeps every quote of `shown` on one line, at every width
+// from a narrow box to a wide one.
 bool QuotesUnbroken(const QString& shown) {
-  const QString opening = QStringLiteral("\"\u201E\u00AB");
-  const QString closing = QStringLiteral("\"\u201C\u00BB");
-  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
-  qsizetype quote = -1; // which quote is open
-  for (qsizetype at = 0; at < shown.size(); ++at) {
-    if (quote >= 0 && shown[at] == closing[quote])
-      quote = -1;
-    else if (quote < 0 && opening.contains(shown[at]))
-      quote = opening.indexOf(shown[at]);
-    lines.setPosition(at + 1);
-    if (quote >= 0 && at + 1 < shown.size() && shown[at + 1] != closing[quote] &&
-        lines.isAtBoundary() && lines.boundaryReasons() != QTextBoundaryFinder::NotAtBoundary)
+  ui::WholeQuotesLabel label(shown);
+  const int column = QFontMetrics(label.font()).averageCharWidth();
+  for (int width = 30 * column; width <= 90 * column; width += 2)
+    if (!BrokenQuote(label.Lines(width)).isEmpty())
       return false;
-  }
   return true;
 }
 
@@ -332,11 +321,11 @@ TEST_F(MessagesTest, ARunThatFindsNothingToSortSaysSoInBothPrograms) {
     const std::vector<ScriptedDesktop::Message> boxes =
         WindowRun({c.what, input, out_, "", "", MessageIcon::None, ""});
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(Read(boxes[0].text), Sentence(words));
+    EXPECT_EQ(boxes[0].text, Sentence(words));
     EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
     EXPECT_EQ(boxes[0].title, QStringLiteral("KXCorvane"));
-    EXPECT_TRUE(Read(boxes[0].explanation).contains(QStringLiteral("\"!Type:Invst\"")));
-    EXPECT_EQ(Read(boxes[0].explanation).contains(QStringLiteral("change it to \"!Type:Invst\"")),
+    EXPECT_TRUE(boxes[0].explanation.contains(QStringLiteral("\"!Type:Invst\"")));
+    EXPECT_EQ(boxes[0].explanation.contains(QStringLiteral("change it to \"!Type:Invst\"")),
               !c.nearMiss.empty());
     EXPECT_TRUE(QuotesUnbroken(boxes[0].text)) << boxes[0].text.toStdString();
     EXPECT_TRUE(QuotesUnbroken(boxes[0].explanation)) << boxes[0].explanation.toStdString();
@@ -359,7 +348,7 @@ TEST_F(MessagesTest, QuotedTextsStayWholeInEveryLanguage) {
     const std::vector<ScriptedDesktop::Message> boxes =
         WindowRun({locale, input, out_, "", "", MessageIcon::None, ""});
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(Read(boxes[0].explanation).contains(QStringLiteral("!Type:Invst")));
+    EXPECT_TRUE(boxes[0].explanation.contains(QStringLiteral("!Type:Invst")));
     EXPECT_TRUE(QuotesUnbroken(boxes[0].text)) << boxes[0].text.toStdString();
     EXPECT_TRUE(QuotesUnbroken(boxes[0].explanation)) << boxes[0].explanation.toStdString();
   }

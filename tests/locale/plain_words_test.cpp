@@ -227,10 +227,7 @@ TEST(PlainWordsTest, EachCauseIsToldAtEachStageWithWhatToDoNext) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    // On screen a quoted text is held whole by word joiners, which show nothing.
-    EXPECT_EQ(PlainWords::WindowExplanation(row.told.report, row.told.run)
-                  .remove(QChar(0x2060))
-                  .toStdString(),
+    EXPECT_EQ(PlainWords::WindowExplanation(row.told.report, row.told.run).toStdString(),
               row.window);
     EXPECT_EQ(PlainWords::CompanionNote(row.told.report, row.told.run), row.companion);
   }
@@ -336,9 +333,7 @@ TEST(PlainWordsTest, AFileNoteSaysWhyAFileWasNotWrittenOrIsHidden) {
 // An export that ends inside a transaction, before its "^" line.
 TEST(PlainWordsTest, AnInputThatMayBeCutShortNamesItsLastLine) {
   const CutShortReport report{12, "T1,2"};
-  EXPECT_EQ(PlainWords::Sentence(PlainWords::CutShortFact(report, RequestFor()))
-                .remove(QChar(0x2060))
-                .toStdString(),
+  EXPECT_EQ(PlainWords::Sentence(PlainWords::CutShortFact(report, RequestFor())).toStdString(),
             "The input /in/a.qif may have been cut short: its last transaction has no \"^\" line "
             "to end it, and the file ends at line 12, \"T1,2\".");
   EXPECT_EQ(PlainWords::CompanionCutShortWarning(report, RequestFor()),

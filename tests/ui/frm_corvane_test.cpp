@@ -353,10 +353,7 @@ TEST_F(WindowTest, WhenTheOutputFolderIsRenamedTheBoxKeepsItAndSaysItIsGone) {
 
   Click("cmdRun");
   ASSERT_EQ(desktop.messages.size(), 1u);
-  // On screen a quoted text is held whole by word joiners, which show nothing.
-  EXPECT_TRUE(QString(desktop.messages[0].explanation)
-                  .remove(QChar(0x2060))
-                  .startsWith(QStringLiteral("The output folder ") + Q(dir / "start/sub") +
+  EXPECT_TRUE(desktop.messages[0].explanation.startsWith(QStringLiteral("The output folder ") + Q(dir / "start/sub") +
                               QStringLiteral(" does not exist.")))
       << desktop.messages[0].explanation.toStdString();
   EXPECT_FALSE(fs::exists(dir.path() / "start/Acme.qif")) << "nothing is written elsewhere";
@@ -386,7 +383,7 @@ TEST_F(WindowRunTest, AnExportCutShortIsToldAfterTheRunAndCashMovesBesideTheCoun
   EXPECT_TRUE(fs::exists(data / "Acme.qif"));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Information);
-  EXPECT_EQ(QString(desktop.messages[0].text).remove(QChar(0x2060)),
+  EXPECT_EQ(desktop.messages[0].text,
             QStringLiteral("The input ") + Q(data / "in.qif") +
                 QStringLiteral(" may have been cut short: its last transaction has no \"^\" line "
                                "to end it, and the file ends at line 10, \"T1,2\"."));

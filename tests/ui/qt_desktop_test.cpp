@@ -11,11 +11,12 @@
 namespace corvane {
 namespace {
 
-// The one label of `box` that shows `text`; none when there is none or more.
+// The one label shown in `box` that shows `text`; none when there is none
+// or more.
 const QLabel* LabelShowing(const QMessageBox& box, const QString& text) {
   const QLabel* found = nullptr;
   for (const QLabel* label : box.findChildren<QLabel*>()) {
-    if (label->text() != text)
+    if (label->text() != text || !label->isVisible())
       continue;
     if (found != nullptr)
       return nullptr;
@@ -62,6 +63,22 @@ TEST(MessageBoxTest, AnExplanationsLineOfUpToEightyCharactersStaysWhole) {
   const QLabel* explanation = LabelShowing(*box, QStringLiteral("To sort it, run:\n") + command);
   ASSERT_NE(explanation, nullptr);
   EXPECT_GE(explanation->width(), QFontMetrics(explanation->font()).horizontalAdvance(command));
+  box->close();
+}
+
+// Each text is in the box once, as given, for a screen reader to read in
+// its order.
+TEST(MessageBoxTest, HoldsEachTextOnceInItsOrder) {
+  const ui::BoxMessage message{QStringLiteral("Nothing found in \"!Type:Invst\"."),
+                               MessageIcon::Information, QStringLiteral("KXCorvane"),
+                               QStringLiteral("Export your investment accounts as QIF.")};
+  const std::unique_ptr<QMessageBox> box = ui::NewMessageBox(nullptr, message);
+  box->show();
+  QStringList texts;
+  for (const QLabel* label : box->findChildren<QLabel*>())
+    if (!label->text().isEmpty())
+      texts << label->text();
+  EXPECT_EQ(texts, (QStringList{message.text, message.explanation}));
   box->close();
 }
 
