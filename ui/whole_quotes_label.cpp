@@ -72,12 +72,6 @@ qsizetype KeptEnd(const QTextLayout& layout, const std::vector<Quote>& quotes, q
   return before > start ? before : end;
 }
 
-// The label's text as a layout takes it: a line end in the text ends a line
-// on screen.
-QString LaidOutText(QString text) {
-  return text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-}
-
 } // namespace
 
 qreal LayOutKeepingQuotes(QTextLayout& layout, qreal width) {
@@ -111,7 +105,7 @@ WholeQuotesLabel::WholeQuotesLabel(const QString& text, QWidget* parent) : QLabe
 }
 
 QStringList WholeQuotesLabel::Lines(int width) const {
-  QTextLayout layout(LaidOutText(text()), font(), this);
+  QTextLayout layout = NewLayout();
   LayOutKeepingQuotes(layout, TextWidth(width));
   QStringList lines;
   for (int at = 0; at < layout.lineCount(); ++at)
@@ -126,7 +120,7 @@ QString WholeQuotesLabel::SelectedText() const {
 bool WholeQuotesLabel::hasHeightForWidth() const { return true; }
 
 int WholeQuotesLabel::heightForWidth(int width) const {
-  QTextLayout layout(LaidOutText(text()), font(), this);
+  QTextLayout layout = NewLayout();
   const qreal height = LayOutKeepingQuotes(layout, TextWidth(width));
   return int(std::ceil(height)) + this->height() - contentsRect().height() + 2 * margin();
 }
@@ -140,7 +134,7 @@ QSize WholeQuotesLabel::sizeHint() const {
 QSize WholeQuotesLabel::minimumSizeHint() const { return sizeHint(); }
 
 void WholeQuotesLabel::paintEvent(QPaintEvent*) {
-  QTextLayout layout(LaidOutText(text()), font(), this);
+  QTextLayout layout = NewLayout();
   const QPointF origin = LayOut(layout);
   QTextLayout::FormatRange selection;
   selection.start = std::min(anchor_, cursor_);
@@ -228,7 +222,7 @@ QPointF WholeQuotesLabel::LayOut(QTextLayout& layout) const {
 // On the line at the point's height, or on the first or last line above or
 // below the text.
 int WholeQuotesLabel::PositionAt(QPointF point, QTextLine::CursorPosition between) const {
-  QTextLayout layout(LaidOutText(text()), font(), this);
+  QTextLayout layout = NewLayout();
   const QPointF at = point - LayOut(layout);
   if (layout.lineCount() == 0)
     return 0;
@@ -238,6 +232,12 @@ int WholeQuotesLabel::PositionAt(QPointF point, QTextLine::CursorPosition betwee
   return layout.lineAt(index).xToCursor(at.x(), between);
 }
 
+// A line end in the text ends a line on screen.
+QTextLayout WholeQuotesLabel::NewLayout() const {
+  return QTextLayout(QString(text()).replace(QLatin1Char('\n'), QChar::LineSeparator), font(),
+                     this);
+}
+
 int WholeQuotesLabel::TextWidth(int width) const {
   return width - (this->width() - contentsRect().width()) - 2 * margin();
 }
@@ -245,7 +245,7 @@ int WholeQuotesLabel::TextWidth(int width) const {
 // Measured as the lines are laid out, not glyph by glyph, whose rounding
 // can differ by a pixel and wrap the line.
 int WholeQuotesLabel::WidestLine() const {
-  QTextLayout layout(LaidOutText(text()), font(), this);
+  QTextLayout layout = NewLayout();
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);

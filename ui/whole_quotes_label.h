@@ -2,9 +2,7 @@
 
 #include <QLabel>
 #include <QStringList>
-#include <QTextLine>
-
-class QTextLayout;
+#include <QTextLayout>
 
 namespace corvane::ui {
 
@@ -50,6 +48,8 @@ protected:
 
 private:
   void SelectAll();
+  // The label's text, laid out in no lines yet.
+  QTextLayout NewLayout() const;
   // Lays the text out at the label's size; where its first line starts.
   QPointF LayOut(QTextLayout& layout) const;
   // The place in the text nearest `point`, between two characters or, by
